@@ -1,0 +1,18 @@
+#pragma once
+// The Mac file system services the settings store stands on.
+#include <cstdint>
+#include <string>
+
+class MemoryBlock;
+
+// UTF-8 text converted to the Mac Japanese encoding (Shift_JIS family).
+// Characters that cannot be converted become '?'.
+std::string ConvertToMacJapanese(const std::string& utf8);
+// The reverse: Mac Japanese bytes to UTF-8.
+std::string ConvertFromMacJapanese(const std::string& macJapanese);
+
+// Swaps the contents of two files given as 70-byte file specifications
+// (volume reference at 0, parent folder identifier at 2, length-prefixed
+// Mac Japanese name at 6). Atomic on Linux (renameat2 RENAME_EXCHANGE).
+// Returns 0 on success; any other value on failure, with both files unchanged.
+int FSpExchangeFiles(const MemoryBlock& first, const MemoryBlock& second);

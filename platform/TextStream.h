@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+#include <string>
+
+class FolderItem;
+
+// Byte-exact reading of a whole file.
+class TextInputStream {
+ public:
+  // nullptr when the file cannot be opened for reading (missing, a folder,
+  // unreadable).
+  static std::shared_ptr<TextInputStream> Open(const std::shared_ptr<FolderItem>& file);
+  // Reads everything that is left. ok false when a read failed.
+  std::string ReadAll(bool* ok = nullptr);
+  void Close();
+  ~TextInputStream();
+
+ private:
+  int fd_ = -1;
+};
+
+// Byte-exact writing of a new file (an existing one is truncated).
+class TextOutputStream {
+ public:
+  // nullptr when the file cannot be created.
+  static std::shared_ptr<TextOutputStream> Create(const std::shared_ptr<FolderItem>& file);
+  // false when not every byte was written.
+  bool Write(const std::string& bytes);
+  // Flushes the content to disk (fsync) and closes; false when that failed.
+  bool Close();
+  ~TextOutputStream();
+
+ private:
+  int fd_ = -1;
+};
+
+// Test seam: injected write failures, so that callers can be tested against
+// a disk that fills up or a close that fails.
+namespace StreamFaults {
+// Writes fail once this many more bytes have been written; -1: never.
+void FailWritesAfter(long long bytes);
+// The next Close of an output stream reports failure (after closing).
+void FailNextClose(bool fail);
+// Creating output streams fails.
+void FailCreate(bool fail);
+void Reset();
+}  // namespace StreamFaults
