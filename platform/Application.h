@@ -27,7 +27,7 @@ class Application {
 
   // The application-wide cursor, shown over every window while set;
   // nullptr restores the normal cursor.
-  const std::shared_ptr<MouseCursor>& MouseCursor() const { return cursor_; }
+  const std::shared_ptr<class MouseCursor>& MouseCursor() const { return cursor_; }
   void SetMouseCursor(std::shared_ptr<class MouseCursor> cursor);
 
   std::shared_ptr<class ResourceFork> ResourceFork();
@@ -36,8 +36,11 @@ class Application {
   static void Register(Application* app);
   static Application* Current();
 
-  // Runs the event loop until the application quits; returns the exit code.
+  // Runs the event loop until the application quits, then raises
+  // Event_Close; returns the exit code.
   int Run();
+  // Closes every window (each may refuse through Event_CancelClose(true),
+  // which cancels the quit), then ends the event loop.
   void Quit();
 
  private:

@@ -55,6 +55,8 @@ class Canvas {
   Impl& impl() { return *impl_; }
 
  private:
+  friend class Window;  // forgets its controls' link to it when destroyed
+
   Window* window_;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   std::shared_ptr<Picture> backdrop_;

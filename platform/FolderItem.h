@@ -76,8 +76,14 @@ std::shared_ptr<FolderItem> Preferences();
 // Test seams: an empty path restores the normal folder.
 void SetApplicationFolder(const std::string& path);
 void SetResourcesFolder(const std::string& path);
+// A folder set here is used as it is (not made when missing).
 void SetPreferencesFolder(const std::string& path);
 }  // namespace SpecialFolder
 
 // The folder that holds the application, as the framework's GetFolderItem("").
+// A non-empty name gives that child of the application folder.
 std::shared_ptr<FolderItem> GetFolderItem(const std::string& name);
+
+// Test seam: keep Mac type and creator codes in hidden side files, as where
+// the file system refuses extended attributes. false restores the normal way.
+void ForceMacCodeSideFiles(bool force);

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 
@@ -29,4 +30,7 @@ class ResourceFork {
  public:
   // nullptr when there is no such cursor.
   std::shared_ptr<MouseCursor> GetCursor(int number);
+
+ private:
+  std::map<int, std::shared_ptr<MouseCursor>> cursors_;  // loaded ones only
 };

@@ -26,12 +26,14 @@ class TextOutputStream {
   static std::shared_ptr<TextOutputStream> Create(const std::shared_ptr<FolderItem>& file);
   // false when not every byte was written.
   bool Write(const std::string& bytes);
-  // Flushes the content to disk (fsync) and closes; false when that failed.
+  // Flushes the content to disk (fsync) and closes; false when that failed
+  // or when an earlier Write did not write every byte.
   bool Close();
   ~TextOutputStream();
 
  private:
   int fd_ = -1;
+  bool failed_ = false;  // a write lost bytes
 };
 
 // Test seam: injected write failures, so that callers can be tested against

@@ -40,6 +40,12 @@ class Window {
   Impl& impl() { return *impl_; }
 
  private:
+  friend class Canvas;         // a control leaves the list when destroyed
+  friend class WindowWidget;   // a close asked for by the window system
+  friend bool CloseAllWindows(bool appQuitting);
+  // The close sequence; false when Event_CancelClose refused it.
+  bool close(bool appQuitting);
+
   std::unique_ptr<Impl> impl_;
   std::vector<Canvas*> controls_;
   bool opened_ = false;

@@ -1,0 +1,28 @@
+#pragma once
+// Shared between FolderItem.cpp and MacFiles.cpp; not for use outside platform/.
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+
+namespace fsinternal {
+
+// A folder handed out as a (volume reference, folder identifier) pair.
+struct RegisteredFolder {
+  std::string path;
+  dev_t device = 0;
+  ino_t inode = 0;
+};
+
+// The folder registered under the pair, if any.
+bool LookUpFolder(int16_t vRefNum, int32_t dirID, RegisteredFolder* folder);
+
+// The hidden file beside a file named `name` that holds its Mac codes where
+// extended attributes are refused.
+std::string MacCodeSideFileName(const std::string& name);
+
+// A name that may be used as a direct child: not empty, not "." or "..",
+// without '/' or NUL.
+bool IsPlainName(const std::string& name);
+
+}  // namespace fsinternal

@@ -1,0 +1,56 @@
+#pragma once
+// The Qt side of Picture; only platform/ sources include this.
+#include <QImage>
+#include <QRect>
+#include <cstdint>
+#include <memory>
+
+#include "platform/Picture.h"
+
+struct Picture::Impl {
+  int width = 0;
+  int height = 0;
+  int depth = 32;
+  // Always Format_RGB32 and always holding colours already reduced to the
+  // picture's depth, so reads, copies and saves need no further reduction.
+  QImage surface;
+  // Bumped by every write; keys the drawable cache of this picture and of any
+  // picture that uses this one as its mask.
+  uint64_t version = 0;
+
+  std::shared_ptr<Picture> mask;
+  std::shared_ptr<class Graphics> graphics;
+  std::shared_ptr<class RGBSurface> rgbSurface;
+
+  // The picture as it is drawn elsewhere (colour plus opacity from the mask
+  // and transparency), rebuilt only when one of its inputs changed.
+  mutable QImage drawable;
+  mutable bool drawableValid = false;
+  mutable uint64_t drawableVersion = 0;
+  mutable uint64_t drawableMaskVersion = 0;
+  mutable const Picture* drawableMask = nullptr;
+  mutable int drawableTransparent = 0;
+
+  void Touch() { ++version; }
+  // The colour as a pixel of this picture's depth can hold it.
+  QRgb Reduce(QRgb c) const;
+  // Reduces a region after something (text, smooth scaling) painted freely.
+  void ReduceRect(const QRect& r);
+  // Fills a rectangle already clipped to the picture.
+  void Fill(const QRect& r, QRgb c);
+};
+
+// Reduction of a colour to a depth (1, 8, 16, 24, 32); alpha becomes opaque.
+QRgb ReduceToDepth(QRgb c, int depth);
+// The fixed 256-colour palette of 8-bit pictures and the index of the entry
+// nearest to a colour.
+const QList<QRgb>& Palette8();
+int NearestPaletteIndex8(QRgb c);
+
+// The image a picture draws elsewhere: its surface when it is fully opaque
+// (Format_RGB32), otherwise Format_ARGB32 (not premultiplied) carrying the
+// opacity of its mask and transparency. Cached on the picture.
+const QImage& DrawableImage(const Picture& picture);
+// A 32-bit picture holding a copy of the image; its alpha, where not all
+// opaque, becomes the mask. nullptr when the image is null or too large.
+std::shared_ptr<Picture> PictureFromImage(const QImage& image);

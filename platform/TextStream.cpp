@@ -1,0 +1,144 @@
+#include "platform/TextStream.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+
+#include "platform/FolderItem.h"
+
+namespace {
+
+std::atomic<long long> writeBudget{-1};
+std::atomic<bool> failNextClose{false};
+std::atomic<bool> failCreate{false};
+
+// Opened without blocking (a FIFO in the file's place must not hang us),
+// and only regular files are taken.
+int OpenRegular(const std::string& path, int flags, mode_t mode = 0) {
+  if (path.empty()) return -1;
+  int fd = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, mode);
+  if (fd < 0) return -1;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return -1;
+  }
+  int status = fcntl(fd, F_GETFL);
+  if (status != -1) fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+  return fd;
+}
+
+// How many of `wanted` bytes the injected fault lets through.
+size_t AllowedBytes(size_t wanted, bool* failing) {
+  long long budget = writeBudget.load();
+  *failing = false;
+  if (budget < 0) return wanted;
+  if (static_cast<unsigned long long>(budget) >= wanted) {
+    writeBudget = budget - static_cast<long long>(wanted);
+    return wanted;
+  }
+  *failing = true;
+  writeBudget = 0;
+  return static_cast<size_t>(budget);
+}
+
+}  // namespace
+
+// ---- TextInputStream ---------------------------------------------------
+
+std::shared_ptr<TextInputStream> TextInputStream::Open(const std::shared_ptr<FolderItem>& file) {
+  if (!file) return nullptr;
+  int fd = OpenRegular(file->NativePath(), O_RDONLY);
+  if (fd < 0) return nullptr;
+  auto stream = std::shared_ptr<TextInputStream>(new TextInputStream);
+  stream->fd_ = fd;
+  return stream;
+}
+
+std::string TextInputStream::ReadAll(bool* ok) {
+  std::string bytes;
+  bool good = fd_ >= 0;
+  char buffer[65536];
+  while (good) {
+    ssize_t n = read(fd_, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) good = false;
+    if (n <= 0) break;
+    bytes.append(buffer, static_cast<size_t>(n));
+  }
+  if (ok != nullptr) *ok = good;
+  return bytes;
+}
+
+void TextInputStream::Close() {
+  if (fd_ >= 0) close(fd_);
+  fd_ = -1;
+}
+
+TextInputStream::~TextInputStream() { Close(); }
+
+// ---- TextOutputStream --------------------------------------------------
+
+std::shared_ptr<TextOutputStream> TextOutputStream::Create(const std::shared_ptr<FolderItem>& file) {
+  if (!file || failCreate) return nullptr;
+  // 0666 narrowed by the umask: 0644 as usual.
+  int fd = OpenRegular(file->NativePath(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  if (fd < 0) return nullptr;
+  auto stream = std::shared_ptr<TextOutputStream>(new TextOutputStream);
+  stream->fd_ = fd;
+  return stream;
+}
+
+bool TextOutputStream::Write(const std::string& bytes) {
+  if (fd_ < 0) {
+    failed_ = true;
+    return false;
+  }
+  bool injected = false;
+  size_t allowed = AllowedBytes(bytes.size(), &injected);
+  const char* data = bytes.data();
+  size_t left = allowed;
+  while (left > 0) {
+    ssize_t n = write(fd_, data, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      failed_ = true;
+      return false;
+    }
+    data += n;
+    left -= static_cast<size_t>(n);
+  }
+  if (injected) failed_ = true;
+  return !injected;
+}
+
+bool TextOutputStream::Close() {
+  if (fd_ < 0) return false;
+  bool ok = fsync(fd_) == 0;
+  // Not retried on EINTR: the descriptor is gone either way on Linux.
+  ok = close(fd_) == 0 && ok;
+  fd_ = -1;
+  if (failNextClose.exchange(false)) ok = false;
+  // A stream that lost bytes never reports a good close.
+  return ok && !failed_;
+}
+
+TextOutputStream::~TextOutputStream() {
+  if (fd_ >= 0) close(fd_);
+}
+
+// ---- StreamFaults ------------------------------------------------------
+
+namespace StreamFaults {
+void FailWritesAfter(long long bytes) { writeBudget = bytes < 0 ? -1 : bytes; }
+void FailNextClose(bool fail) { failNextClose = fail; }
+void FailCreate(bool fail) { failCreate = fail; }
+void Reset() {
+  writeBudget = -1;
+  failNextClose = false;
+  failCreate = false;
+}
+}  // namespace StreamFaults

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QTimer>
+
+#include "platform/Application.h"
+#include "platform/MouseCursor.h"
+#include "platform/Utilities.h"
+#include "platform/Window.h"
+
+namespace {
+
+TEST(Utilities, RndStaysInTheHalfOpenUnitInterval) {
+  double lowest = 1.0, highest = 0.0;
+  for (int i = 0; i < 100000; ++i) {
+    const double r = Rnd();
+    ASSERT_GE(r, 0.0);
+    ASSERT_LT(r, 1.0);
+    lowest = std::min(lowest, r);
+    highest = std::max(highest, r);
+  }
+  // Spread over the interval, not stuck at one end.
+  EXPECT_LT(lowest, 0.01);
+  EXPECT_GT(highest, 0.99);
+}
+
+TEST(Utilities, SeamsReplaceAndRestoreTheSources) {
+  SetRndSource([] { return 0.25; });
+  SetMicrosecondsSource([] { return 1234.0; });
+  EXPECT_EQ(Rnd(), 0.25);
+  EXPECT_EQ(Microseconds(), 1234.0);
+
+  SetRndSource(nullptr);
+  SetMicrosecondsSource(nullptr);
+  bool varied = false;
+  const double first = Rnd();
+  for (int i = 0; i < 10 && !varied; ++i) varied = Rnd() != first;
+  EXPECT_TRUE(varied);
+  const double a = Microseconds();
+  const double b = Microseconds();
+  EXPECT_GT(a, 1234.0);
+  EXPECT_LE(a, b);
+}
+
+TEST(Application, RegisterMakesTheCurrentObject) {
+  Application app;
+  Application::Register(&app);
+  EXPECT_EQ(Application::Current(), &app);
+  Application::Register(nullptr);
+  EXPECT_EQ(Application::Current(), nullptr);
+}
+
+TEST(Application, ResourceForkIsOneObject) {
+  Application app;
+  EXPECT_NE(app.ResourceFork(), nullptr);
+  EXPECT_EQ(app.ResourceFork(), app.ResourceFork());
+}
+
+TEST(Application, CursorReplacementKeepsOneOverride) {
+  Application app;
+  auto a = std::make_shared<MouseCursor>(nullptr, 0, 0);
+  auto b = std::make_shared<MouseCursor>(nullptr, 0, 0);
+  app.SetMouseCursor(a);
+  app.SetMouseCursor(b);
+  app.SetMouseCursor(b);
+  EXPECT_EQ(app.MouseCursor(), b);
+  EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+  // One restore must bring the normal cursor back: nothing stacked.
+  app.SetMouseCursor(nullptr);
+  EXPECT_EQ(app.MouseCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  app.SetMouseCursor(nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(Application, DestroyingTheObjectDropsItsCursor) {
+  {
+    Application app;
+    app.SetMouseCursor(std::make_shared<MouseCursor>(nullptr, 0, 0));
+  }
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+struct Log {
+  std::vector<std::string> lines;
+};
+
+class LoggingApp : public Application {
+ public:
+  explicit LoggingApp(Log& log) : log_(log) {}
+  void Event_Close() override { log_.lines.push_back("app close"); }
+
+ private:
+  Log& log_;
+};
+
+class LoggingWindow : public Window {
+ public:
+  LoggingWindow(Log& log, std::string name, bool refuse = false)
+      : log_(log), name_(std::move(name)), refuse_(refuse) {}
+  bool Event_CancelClose(bool appQuitting) override {
+    log_.lines.push_back(name_ + (appQuitting ? " cancel-close quitting" : " cancel-close"));
+    return refuse_;
+  }
+  void Event_Close() override { log_.lines.push_back(name_ + " close"); }
+
+ private:
+  Log& log_;
+  std::string name_;
+
+ public:
+  bool refuse_;
+};
+
+// Runs the application, with a guard that ends a run that would hang.
+int RunGuarded(Application& app, std::function<void()> during) {
+  QTimer::singleShot(0, during);
+  bool guardFired = false;
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    guardFired = true;
+    QCoreApplication::quit();
+  });
+  guard.start(2000);
+  const int code = app.Run();
+  EXPECT_FALSE(guardFired) << "the run did not end by itself";
+  return code;
+}
+
+TEST(Application, AutoQuitEndsTheRunWhenTheLastWindowCloses) {
+  Log log;
+  LoggingApp app(log);
+  app.AutoQuit = true;
+  Application::Register(&app);
+  LoggingWindow main(log, "main"), help(log, "help");
+  main.Show();
+  help.Show();
+  RunGuarded(app, [&] {
+    help.Close();
+    main.Close();
+  });
+  Application::Register(nullptr);
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"help cancel-close", "help close",
+                                                  "main cancel-close", "main close", "app close"}));
+}
+
+TEST(Application, QuitAsksEveryWindowThenClosesThemAll) {
+  Log log;
+  LoggingApp app(log);
+  Application::Register(&app);
+  LoggingWindow main(log, "main"), help(log, "help");
+  main.Show();
+  help.Show();
+  RunGuarded(app, [&] { app.Quit(); });
+  Application::Register(nullptr);
+  EXPECT_FALSE(main.IsOpen());
+  EXPECT_FALSE(help.IsOpen());
+  EXPECT_EQ(log.lines,
+            (std::vector<std::string>{"main cancel-close quitting", "help cancel-close quitting",
+                                      "main close", "help close", "app close"}));
+}
+
+TEST(Application, AWindowRefusingCancelsTheQuit) {
+  Log log;
+  LoggingApp app(log);
+  LoggingWindow main(log, "main", /*refuse=*/true);
+  main.Show();
+  app.Quit();
+  EXPECT_TRUE(main.IsOpen());
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"main cancel-close quitting"}));
+  main.refuse_ = false;
+  main.Close();
+}
+
+}  // namespace

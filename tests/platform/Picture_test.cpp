@@ -1,0 +1,319 @@
+#include "platform/Picture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/FolderItem.h"
+#include "platform/Graphics.h"
+#include "tests/support/TestFolder.h"
+
+namespace {
+
+// --- A minimal PNG writer, so the tests can craft headers and alpha
+// channels byte by byte.
+
+uint32_t Crc32(const std::string& bytes) {
+  uint32_t crc = 0xffffffffu;
+  for (unsigned char b : bytes) {
+    crc ^= b;
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+  }
+  return crc ^ 0xffffffffu;
+}
+
+std::string Be32(uint32_t v) {
+  return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
+}
+
+std::string Chunk(const std::string& type, const std::string& data) {
+  return Be32(static_cast<uint32_t>(data.size())) + type + data + Be32(Crc32(type + data));
+}
+
+// zlib stream of stored (uncompressed) blocks.
+std::string Zlib(const std::string& raw) {
+  std::string out = "\x78\x01";
+  size_t pos = 0;
+  do {
+    const size_t n = std::min<size_t>(raw.size() - pos, 65535);
+    const bool last = pos + n == raw.size();
+    out += static_cast<char>(last ? 1 : 0);
+    out += static_cast<char>(n & 0xff);
+    out += static_cast<char>(n >> 8);
+    out += static_cast<char>(~n & 0xff);
+    out += static_cast<char>((~n >> 8) & 0xff);
+    out += raw.substr(pos, n);
+    pos += n;
+  } while (pos < raw.size());
+  uint32_t a = 1, b = 0;
+  for (unsigned char c : raw) {
+    a = (a + c) % 65521;
+    b = (b + a) % 65521;
+  }
+  return out + Be32((b << 16) | a);
+}
+
+std::string PngHeader(uint32_t width, uint32_t height, int colourType) {
+  std::string ihdr = Be32(width) + Be32(height) + std::string{8, static_cast<char>(colourType), 0, 0, 0};
+  return std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", ihdr);
+}
+
+// An RGBA picture one row high: each pixel as {r, g, b, a}.
+std::string RgbaPng(const std::vector<std::vector<int>>& pixels) {
+  std::string row(1, '\0');  // filter type none
+  for (const auto& p : pixels)
+    for (int v : p) row += static_cast<char>(v);
+  return PngHeader(static_cast<uint32_t>(pixels.size()), 1, 6) + Chunk("IDAT", Zlib(row)) + Chunk("IEND", "");
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::shared_ptr<Picture> Gradient(int width, int height, int depth = 32) {
+  auto p = Picture::Create(width, height, depth);
+  auto s = p->RGBSurface();
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) s->SetPixel(x, y, RGB(x * 7 % 256, y * 11 % 256, (x * y) % 256));
+  return p;
+}
+
+}  // namespace
+
+TEST(Picture, CreateAcceptsTheFiveDepthsAndStartsWhite) {
+  for (int depth : {1, 8, 16, 24, 32}) {
+    SCOPED_TRACE(depth);
+    auto p = Picture::Create(3, 2, depth);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Width(), 3);
+    EXPECT_EQ(p->Height(), 2);
+    EXPECT_EQ(p->Depth(), depth);
+    EXPECT_EQ(p->RGBSurface()->Pixel(2, 1), RGB(255, 255, 255));
+    EXPECT_FALSE(p->HasMask());
+  }
+}
+
+TEST(Picture, CreateRefusesUnusableSizesAndDepths) {
+  struct Case {
+    int width, height, depth;
+  };
+  for (Case c : {Case{0, 5, 32}, Case{5, 0, 32}, Case{-1, 5, 32}, Case{5, -3, 8}, Case{4, 4, 0}, Case{4, 4, 2},
+                 Case{4, 4, 4}, Case{4, 4, 64}, Case{8193, 8192, 32}, Case{1 << 30, 1 << 30, 8}}) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << "x" << c.depth);
+    EXPECT_EQ(Picture::Create(c.width, c.height, c.depth), nullptr);
+  }
+}
+
+TEST(Picture, GraphicsAndSurfaceAreTheSameObjectsEachTime) {
+  auto p = Picture::Create(2, 2, 32);
+  EXPECT_EQ(p->Graphics(), p->Graphics());
+  EXPECT_EQ(p->RGBSurface(), p->RGBSurface());
+  // Its state stays with it between calls.
+  p->Graphics()->ForeColor = RGB(1, 2, 3);
+  EXPECT_EQ(p->Graphics()->ForeColor, RGB(1, 2, 3));
+}
+
+TEST(Picture, SurfaceOutsideReadsBlackAndIgnoresWrites) {
+  auto p = Picture::Create(2, 2, 32);
+  auto s = p->RGBSurface();
+  for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {2, 0}, {0, 2}}) {
+    s->SetPixel(x, y, RGB(9, 9, 9));
+    EXPECT_EQ(s->Pixel(x, y), RGB(0, 0, 0));
+  }
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 2; ++x) EXPECT_EQ(s->Pixel(x, y), RGB(255, 255, 255));
+}
+
+TEST(Picture, NewMaskIsBlackAndKept) {
+  auto p = Picture::Create(3, 2, 8);
+  EXPECT_EQ(p->Mask(false), nullptr);
+  auto m = p->Mask(true);
+  ASSERT_NE(m, nullptr);
+  EXPECT_TRUE(p->HasMask());
+  EXPECT_EQ(p->Mask(), m);
+  EXPECT_EQ(p->Mask(false), m);
+  EXPECT_EQ(m->Width(), 3);
+  EXPECT_EQ(m->Height(), 2);
+  EXPECT_EQ(m->RGBSurface()->Pixel(2, 1), RGB(0, 0, 0));
+}
+
+TEST(Picture, PixelsAreReducedToTheDepth) {
+  struct Case {
+    int depth;
+    Color in, out;
+  };
+  const Case cases[] = {
+      {32, RGB(1, 2, 3), RGB(1, 2, 3)},
+      {24, RGB(1, 2, 3), RGB(1, 2, 3)},
+      {16, RGB(200, 100, 50), RGB(206, 99, 49)},  // 5 bits a channel, widened again
+      {16, RGB(7, 8, 255), RGB(0, 8, 255)},
+      {8, RGB(102, 51, 51), RGB(102, 51, 51)},  // palette colours stay
+      {8, RGB(100, 50, 53), RGB(102, 51, 51)},  // others go to the nearest
+      {8, RGB(17, 17, 17), RGB(17, 17, 17)},
+      {8, RGB(120, 118, 121), RGB(119, 119, 119)},
+      {8, RGB(153, 153, 153), RGB(153, 153, 153)},
+      {1, RGB(127, 127, 127), RGB(0, 0, 0)},
+      {1, RGB(0, 0, 128), RGB(255, 255, 255)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "depth " << c.depth << " colour " << std::hex << c.in.ToInt());
+    auto p = Picture::Create(2, 2, c.depth);
+    p->RGBSurface()->SetPixel(0, 0, c.in);
+    EXPECT_EQ(p->RGBSurface()->Pixel(0, 0), c.out);
+    auto g = p->Graphics();
+    g->ForeColor = c.in;
+    g->FillRect(1, 1, 1, 1);
+    EXPECT_EQ(g->Pixel(1, 1), c.out);
+    // The depth shows when the picture is drawn elsewhere too.
+    auto target = Picture::Create(2, 2, 32);
+    target->Graphics()->DrawPicture(p, 0, 0);
+    EXPECT_EQ(target->RGBSurface()->Pixel(1, 1), c.out);
+  }
+}
+
+TEST(Picture, PureBlackAndWhiteSurviveEveryDepth) {
+  for (int depth : {1, 8, 16, 24, 32}) {
+    SCOPED_TRACE(depth);
+    auto p = Picture::Create(2, 1, depth);
+    p->RGBSurface()->SetPixel(0, 0, RGB(0, 0, 0));
+    EXPECT_EQ(p->RGBSurface()->Pixel(0, 0), RGB(0, 0, 0));
+    EXPECT_EQ(p->RGBSurface()->Pixel(1, 0), RGB(255, 255, 255));
+  }
+}
+
+TEST(Picture, SavedAndReopenedAtItsDepth) {
+  TestFolder folder;
+  for (int depth : {1, 8, 16, 32}) {
+    for (auto [format, name] : {std::pair{Picture::SaveFormat::PNG, "p.png"}, {Picture::SaveFormat::BMP, "p.bmp"}}) {
+      SCOPED_TRACE(testing::Message() << "depth " << depth << " " << name);
+      auto p = Gradient(20, 10, depth);
+      p->RGBSurface()->SetPixel(0, 0, RGB(0, 0, 0));
+      p->RGBSurface()->SetPixel(1, 0, RGB(255, 255, 255));
+      auto file = FolderItem::FromPath(folder.PathOf(std::to_string(depth) + name));
+      ASSERT_TRUE(p->Save(file, format));
+      auto back = Picture::Open(file);
+      ASSERT_NE(back, nullptr);
+      ASSERT_EQ(back->Width(), 20);
+      ASSERT_EQ(back->Height(), 10);
+      // What comes back is exactly what the picture showed at its depth.
+      int mismatches = 0;
+      for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x)
+          if (back->RGBSurface()->Pixel(x, y) != p->RGBSurface()->Pixel(x, y)) ++mismatches;
+      EXPECT_EQ(mismatches, 0);
+      EXPECT_EQ(back->RGBSurface()->Pixel(0, 0), RGB(0, 0, 0));
+      EXPECT_EQ(back->RGBSurface()->Pixel(1, 0), RGB(255, 255, 255));
+    }
+  }
+}
+
+TEST(Picture, SavedAsJpegComesBackClose) {
+  TestFolder folder;
+  auto p = Picture::Create(32, 32, 32);
+  auto g = p->Graphics();
+  g->ForeColor = RGB(200, 40, 40);
+  g->FillRect(0, 0, 16, 32);
+  g->ForeColor = RGB(0, 0, 0);
+  g->FillRect(16, 0, 16, 32);
+  auto file = FolderItem::FromPath(folder.PathOf("p.jpeg"));
+  ASSERT_TRUE(p->Save(file, Picture::SaveFormat::JPEG, 100));
+  auto back = Picture::Open(file);
+  ASSERT_NE(back, nullptr);
+  for (auto [x, c] : {std::pair{4, RGB(200, 40, 40)}, {28, RGB(0, 0, 0)}}) {
+    Color got = back->RGBSurface()->Pixel(x, 16);
+    EXPECT_NEAR(got.Red, c.Red, 8);
+    EXPECT_NEAR(got.Green, c.Green, 8);
+    EXPECT_NEAR(got.Blue, c.Blue, 8);
+  }
+}
+
+TEST(Picture, SaveReportsFailure) {
+  TestFolder folder;
+  auto p = Picture::Create(4, 4, 32);
+  EXPECT_FALSE(p->Save(nullptr, Picture::SaveFormat::PNG));
+  EXPECT_FALSE(p->Save(FolderItem::FromPath(folder.PathOf("missing/dir/p.png")), Picture::SaveFormat::PNG));
+  EXPECT_FALSE(p->Save(FolderItem::FromPath(folder.Path()), Picture::SaveFormat::BMP));  // a folder
+}
+
+TEST(Picture, ExportFormats) {
+  EXPECT_TRUE(Picture::IsExportFormatSupported("public.png"));
+  EXPECT_TRUE(Picture::IsExportFormatSupported("com.microsoft.bmp"));
+  EXPECT_TRUE(Picture::IsExportFormatSupported("public.jpeg"));
+  EXPECT_FALSE(Picture::IsExportFormatSupported("com.apple.pict"));
+  EXPECT_FALSE(Picture::IsExportFormatSupported(""));
+}
+
+TEST(Picture, OpenTakesAlphaAsTheMask) {
+  TestFolder folder;
+  auto file = FolderItem::FromPath(
+      folder.WriteFile("a.png", RgbaPng({{10, 20, 30, 255}, {40, 50, 60, 0}, {70, 80, 90, 102}})));
+  auto p = Picture::Open(file);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->Depth(), 32);
+  EXPECT_EQ(p->RGBSurface()->Pixel(0, 0), RGB(10, 20, 30));
+  ASSERT_TRUE(p->HasMask());
+  auto m = p->Mask(false)->RGBSurface();
+  EXPECT_EQ(m->Pixel(0, 0), RGB(0, 0, 0));
+  EXPECT_EQ(m->Pixel(1, 0), RGB(255, 255, 255));
+  EXPECT_EQ(m->Pixel(2, 0), RGB(153, 153, 153));
+
+  // An alpha channel that is opaque throughout needs no mask.
+  auto opaque = Picture::Open(FolderItem::FromPath(folder.WriteFile("o.png", RgbaPng({{1, 2, 3, 255}}))));
+  ASSERT_NE(opaque, nullptr);
+  EXPECT_FALSE(opaque->HasMask());
+}
+
+TEST(Picture, OpenRefusesWhatIsNoUsablePicture) {
+  TestFolder folder;
+  auto good = Gradient(200, 150);
+  const std::string png = folder.PathOf("good.png"), jpeg = folder.PathOf("good.jpeg"), bmp = folder.PathOf("good.bmp");
+  ASSERT_TRUE(good->Save(FolderItem::FromPath(png), Picture::SaveFormat::PNG));
+  ASSERT_TRUE(good->Save(FolderItem::FromPath(jpeg), Picture::SaveFormat::JPEG, 80));
+  ASSERT_TRUE(good->Save(FolderItem::FromPath(bmp), Picture::SaveFormat::BMP));
+  // The complete files open, whatever their names say.
+  ASSERT_NE(Picture::Open(FolderItem::FromPath(png)), nullptr);
+  ASSERT_NE(Picture::Open(FolderItem::FromPath(jpeg)), nullptr);
+  ASSERT_NE(Picture::Open(FolderItem::FromPath(bmp)), nullptr);
+  EXPECT_NE(Picture::Open(FolderItem::FromPath(folder.WriteFile("named.txt", ReadAll(png)))), nullptr);
+
+  const std::string pngBytes = ReadAll(png), jpegBytes = ReadAll(jpeg), bmpBytes = ReadAll(bmp);
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"empty.png", ""},
+      {"text.png", "This is not a picture at all.\n"},
+      {"half.png", pngBytes.substr(0, pngBytes.size() / 2)},
+      {"noend.png", pngBytes.substr(0, pngBytes.size() - 12)},
+      {"half.jpeg", jpegBytes.substr(0, jpegBytes.size() / 2)},
+      {"noeoi.jpeg", jpegBytes.substr(0, jpegBytes.size() - 2)},
+      {"half.bmp", bmpBytes.substr(0, bmpBytes.size() / 2)},
+      // Headers declaring far more pixels than a picture may have: refused
+      // before anything is decoded.
+      {"huge.png", PngHeader(100000, 100000, 6) + Chunk("IEND", "")},
+      {"big.png", PngHeader(8193, 8192, 0) + Chunk("IDAT", Zlib(std::string(8194, '\0'))) + Chunk("IEND", "")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Picture::Open(FolderItem::FromPath(folder.WriteFile(c.name, c.bytes))), nullptr);
+  }
+  EXPECT_EQ(Picture::Open(FolderItem::FromPath(folder.PathOf("missing.png"))), nullptr);
+  EXPECT_EQ(Picture::Open(folder.Item()), nullptr);  // a folder
+  EXPECT_EQ(Picture::Open(nullptr), nullptr);
+}
+
+TEST(Picture, OpenedThroughFolderItem) {
+  TestFolder folder;
+  auto file = FolderItem::FromPath(folder.PathOf("g.png"));
+  ASSERT_TRUE(Gradient(5, 4)->Save(file, Picture::SaveFormat::PNG));
+  auto p = file->OpenAsPicture();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->RGBSurface()->Pixel(4, 3), RGB(28, 33, 12));
+}
