@@ -1,0 +1,42 @@
+// Separate from the other catalogue cases: DummyPanelPict's first load is
+// what this tests, and its cache lives for the process.
+#include <gtest/gtest.h>
+
+#include "components/Resources.h"
+#include "platform/FolderItem.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+#include "tests/support/TestFolder.h"
+
+namespace {
+
+void WritePng(const TestFolder& folder, const std::string& name, int width, int height, Color color) {
+  auto picture = Picture::Create(width, height, 32);
+  ASSERT_NE(picture, nullptr);
+  picture->Graphics()->ForeColor = color;
+  picture->Graphics()->FillRect(0, 0, width, height);
+  ASSERT_TRUE(picture->Save(FolderItem::FromPath(folder.PathOf(name)), Picture::SaveFormat::PNG));
+}
+
+TEST(ResourcesUnmasked, DummyPanelPictStaysUnmaskedWhenItsMaskWasMissingAtLoad) {
+  TestFolder folder;
+  SpecialFolder::SetResourcesFolder(folder.Path());
+  WritePng(folder, "DummyPanelPict.png", 4, 4, RGB(0, 0, 255));
+
+  auto overlay = DummyPanelPict();
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_EQ(DummyPanelMask(), nullptr);
+  auto mask = overlay->Mask(false);
+  ASSERT_NE(mask, nullptr);  // taken (made) as the treatment begins
+  EXPECT_EQ(mask->Graphics()->Pixel(0, 0), RGB(0, 0, 0));
+
+  // The mask appearing later changes nothing on the cached overlay.
+  WritePng(folder, "DummyPanelMask.png", 4, 4, RGB(255, 255, 255));
+  ASSERT_NE(DummyPanelMask(), nullptr);
+  EXPECT_EQ(DummyPanelPict(), overlay);
+  EXPECT_EQ(overlay->Mask(false)->Graphics()->Pixel(0, 0), RGB(0, 0, 0));
+
+  SpecialFolder::SetResourcesFolder("");
+}
+
+}  // namespace
