@@ -1,0 +1,148 @@
+#pragma once
+// Shared by the BackPicture tests: a probe onto the protected state, picture
+// builders, and a resources folder holding solid stand-ins for BackPict and
+// OopsPict (the catalogue caches them for the whole process).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/BackPicture.h"
+#include "platform/Color.h"
+#include "platform/FolderItem.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+#include "platform/Utilities.h"
+#include "tests/support/TestFolder.h"
+
+inline constexpr Color kBackColor = RGB(20, 90, 200);   // BackPict stand-in
+inline constexpr Color kOopsColor = RGB(230, 20, 160);  // OopsPict stand-in
+
+class BackPictureProbe : public BackPicture {
+ public:
+  using BackPicture::ItsBasePicture;
+  using BackPicture::ItsFileArrey;
+  using BackPicture::ItsFileCount;
+  using BackPicture::ItsFileCurrent;
+  using BackPicture::ItsPictureFile;
+  using BackPicture::ItsPictureName;
+  using BackPicture::ItsPictureStatus;
+  using BackPicture::ItsSignArrey;
+  using BackPicture::SetPicture;
+};
+
+inline std::shared_ptr<Picture> Solid(int width, int height, Color color, int depth = 32) {
+  auto p = Picture::Create(width, height, depth);
+  auto g = p->Graphics();
+  g->ForeColor = color;
+  g->FillRect(0, 0, width, height);
+  return p;
+}
+
+// A colour unique to every pixel of a 400 x 432 area.
+inline Color PatternAt(int x, int y) { return RGB(x % 256, y % 256, 16 * (x / 256) + 64 * (y / 256) + 7); }
+
+// A picture whose every pixel is told apart by PatternAt (offset by dy rows).
+inline std::shared_ptr<Picture> Patterned(int width, int height, int dy = 0) {
+  auto p = Picture::Create(width, height, 32);
+  auto g = p->Graphics();
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) g->SetPixel(x, y, PatternAt(x, y + dy));
+  return p;
+}
+
+inline Color PixelOf(const std::shared_ptr<Picture>& p, int x, int y) { return p->Graphics()->Pixel(x, y); }
+
+// How many pixels of the buffer differ from the source rectangle starting at
+// (sx, sy) of source; 0 when the buffer is that rectangle unchanged.
+inline int CountDifferences(const std::shared_ptr<Picture>& buffer, const std::shared_ptr<Picture>& source,
+                            int sx, int sy) {
+  int differences = 0;
+  auto b = buffer->Graphics();
+  auto s = source->Graphics();
+  for (int y = 0; y < buffer->Height(); ++y)
+    for (int x = 0; x < buffer->Width(); ++x)
+      if (!(b->Pixel(x, y) == s->Pixel(sx + x, sy + y))) ++differences;
+  return differences;
+}
+
+inline int CountNot(const std::shared_ptr<Picture>& p, Color color) {
+  int differences = 0;
+  auto g = p->Graphics();
+  for (int y = 0; y < p->Height(); ++y)
+    for (int x = 0; x < p->Width(); ++x)
+      if (!(g->Pixel(x, y) == color)) ++differences;
+  return differences;
+}
+
+inline std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Saves picture as a file inside folder and returns its path.
+inline std::string SavePicture(const TestFolder& folder, const std::string& relative,
+                               const std::shared_ptr<Picture>& picture,
+                               Picture::SaveFormat format = Picture::SaveFormat::PNG, int quality = 100) {
+  const std::string path = folder.WriteFile(relative, "");
+  EXPECT_TRUE(picture->Save(FolderItem::FromPath(path), format, quality)) << path;
+  return path;
+}
+
+// A converted background picture built as the conversion does it.
+inline std::shared_ptr<Picture> Converted(BackPicture& model, const std::shared_ptr<Picture>& image, int32_t mode,
+                                          int depth = 32) {
+  auto file = Picture::Create(BackPicture::BackSize, BackPicture::ConvertedHeight, depth);
+  file->Graphics()->UseOldRenderer = true;
+  model.StampPicture(file, mode);
+  if (mode % 2 == 1)
+    BackPicture::MixTiles(image, file);
+  else
+    file->Graphics()->DrawPicture(image, 0, BackPicture::ImageTop);
+  return file;
+}
+
+// Points the resources folder at solid BackPict and OopsPict stand-ins for
+// the whole run, or at an empty folder.
+class ResourcesEnvironment : public testing::Environment {
+ public:
+  explicit ResourcesEnvironment(bool withPictures) : withPictures_(withPictures) {}
+  void SetUp() override {
+    if (withPictures_) {
+      SavePicture(folder_, "BackPict.png", Solid(400, 400, kBackColor));
+      SavePicture(folder_, "OopsPict.png", Solid(400, 400, kOopsColor));
+    }
+    SpecialFolder::SetResourcesFolder(folder_.Path());
+  }
+  void TearDown() override { SpecialFolder::SetResourcesFolder(""); }
+
+ private:
+  bool withPictures_;
+  TestFolder folder_;
+};
+
+// A fresh application folder per test, with Rnd under the test's control.
+class AppFolderTest : public testing::Test {
+ protected:
+  void SetUp() override { SpecialFolder::SetApplicationFolder(app_.Path()); }
+  void TearDown() override {
+    SpecialFolder::SetApplicationFolder("");
+    SetRndSource(nullptr);
+  }
+  static void FixRnd(double value) {
+    SetRndSource([value] { return value; });
+  }
+  // A solid ordinary picture file inside "picts".
+  std::string PictFile(const std::string& relative, Color color) const {
+    return SavePicture(app_, "picts/" + relative, Solid(40, 40, color));
+  }
+  std::shared_ptr<FolderItem> PictItem(const std::string& relative) const {
+    return FolderItem::FromPath(app_.PathOf("picts/" + relative));
+  }
+  TestFolder app_;
+};
