@@ -11,7 +11,7 @@ std::string ConvertToMacJapanese(const std::string& utf8);
 // The reverse: Mac Japanese bytes to UTF-8.
 std::string ConvertFromMacJapanese(const std::string& macJapanese);
 
-// Swaps the contents of two files given as 70-byte file specifications
+// Swaps the contents of two files given as 70-byte FSSpec records
 // (volume reference at 0, parent folder identifier at 2, length-prefixed
 // Mac Japanese name at 6). Atomic on Linux (renameat2 RENAME_EXCHANGE).
 // Returns 0 on success; any other value on failure, with both files unchanged.
