@@ -99,7 +99,7 @@ void PictureFader::DrawPicture(Graphics& g, int32_t x, int32_t y) {
 void PictureFader::SetFadeRate(double rate) {
   switch (ItsStatus) {
     case FadeStatusInvisible:
-      if (rate >= 0.0) {
+      if (rate > 0.0) {
         ItsStatus = FadeStatusFading;
         ItsFadeRate = rate;
       }
