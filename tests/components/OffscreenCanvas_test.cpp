@@ -12,6 +12,7 @@
 #include "platform/Picture.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -75,15 +76,6 @@ class Probe : public OffscreenCanvas {
     pictureInDisposed = OffscreenPicture != nullptr || OffscreenGraphics != nullptr;
   }
 };
-
-// A target surface filled with one colour.
-std::shared_ptr<Picture> Target(int w, int h, Color fill) {
-  auto p = Picture::Create(w, h, 32);
-  auto g = p->Graphics();
-  g->ForeColor = fill;
-  g->FillRect(0, 0, w, h);
-  return p;
-}
 
 Color At(const std::shared_ptr<Picture>& p, int x, int y) { return p->RGBSurface()->Pixel(x, y); }
 
@@ -195,7 +187,7 @@ TEST(OffscreenCanvas, DisposeClearsTheStateBeforeItsHookAndDoesNotRepaint) {
 TEST(OffscreenCanvas, PaintsWhiteWithoutAnOffscreenPicture) {
   Probe c;
   c.SetBounds(0, 0, 6, 4);
-  auto target = Target(8, 6, kGreen);
+  auto target = Solid(8, 6, kGreen);
   c.Paint(*target->Graphics());  // before any CreateOffscreen
   EXPECT_EQ(At(target, 0, 0), kWhite);
   EXPECT_EQ(At(target, 5, 3), kWhite);
@@ -205,7 +197,7 @@ TEST(OffscreenCanvas, PaintsWhiteWithoutAnOffscreenPicture) {
   c.paintHalves = true;
   c.CreateOffscreen(32, true);
   c.DisposeOffscreen();
-  auto again = Target(8, 6, kGreen);
+  auto again = Solid(8, 6, kGreen);
   c.Paint(*again->Graphics());
   EXPECT_EQ(At(again, 0, 0), kWhite);
   EXPECT_EQ(At(again, 5, 3), kWhite);
@@ -216,7 +208,7 @@ TEST(OffscreenCanvas, PaintCopiesTheOffscreenPictureAtItsOwnSize) {
   c.paintHalves = true;
   c.SetBounds(0, 0, 10, 4);
   c.CreateOffscreen(32, true);
-  auto target = Target(12, 4, kGreen);
+  auto target = Solid(12, 4, kGreen);
   c.Paint(*target->Graphics());
   EXPECT_EQ(At(target, 0, 0), kRed);
   EXPECT_EQ(At(target, 4, 3), kRed);
@@ -231,7 +223,7 @@ TEST(OffscreenCanvas, AnOffscreenPictureOfAnotherSizeIsScaledToTheControl) {
   c.SetBounds(0, 0, 200, 200);
   c.SetFixed(400, 400);
   c.CreateOffscreen(32, true);
-  auto target = Target(220, 220, kGreen);
+  auto target = Solid(220, 220, kGreen);
   c.Paint(*target->Graphics());
   // Half size: the colour boundary at offscreen x = 200 lands at x = 100.
   EXPECT_EQ(At(target, 0, 0), kRed);

@@ -7,6 +7,7 @@
 
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -23,14 +24,6 @@ class Probe : public PictureFader {
   double Rate() const { return ItsFadeRate; }
   const std::shared_ptr<Picture>& ShapeMask() const { return ItsOriginalMask; }
 };
-
-std::shared_ptr<Picture> Solid(int w, int h, Color c) {
-  auto p = Picture::Create(w, h, 32);
-  auto g = p->Graphics();
-  g->ForeColor = c;
-  g->FillRect(0, 0, w, h);
-  return p;
-}
 
 Color At(const std::shared_ptr<Picture>& p, int x, int y) { return p->RGBSurface()->Pixel(x, y); }
 

@@ -6,22 +6,15 @@
 #include "platform/FolderItem.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
 
-void WritePng(const TestFolder& folder, const std::string& name, int width, int height, Color color) {
-  auto picture = Picture::Create(width, height, 32);
-  ASSERT_NE(picture, nullptr);
-  picture->Graphics()->ForeColor = color;
-  picture->Graphics()->FillRect(0, 0, width, height);
-  ASSERT_TRUE(picture->Save(FolderItem::FromPath(folder.PathOf(name)), Picture::SaveFormat::PNG));
-}
-
 TEST(ResourcesUnmasked, DummyPanelPictStaysUnmaskedWhenItsMaskWasMissingAtLoad) {
   TestFolder folder;
   SpecialFolder::SetResourcesFolder(folder.Path());
-  WritePng(folder, "DummyPanelPict.png", 4, 4, RGB(0, 0, 255));
+  WriteSolidPng(folder, "DummyPanelPict.png", 4, 4, RGB(0, 0, 255));
 
   auto overlay = DummyPanelPict();
   ASSERT_NE(overlay, nullptr);
@@ -31,7 +24,7 @@ TEST(ResourcesUnmasked, DummyPanelPictStaysUnmaskedWhenItsMaskWasMissingAtLoad) 
   EXPECT_EQ(mask->Graphics()->Pixel(0, 0), RGB(0, 0, 0));
 
   // The mask appearing later changes nothing on the cached overlay.
-  WritePng(folder, "DummyPanelMask.png", 4, 4, RGB(255, 255, 255));
+  WriteSolidPng(folder, "DummyPanelMask.png", 4, 4, RGB(255, 255, 255));
   ASSERT_NE(DummyPanelMask(), nullptr);
   EXPECT_EQ(DummyPanelPict(), overlay);
   EXPECT_EQ(overlay->Mask(false)->Graphics()->Pixel(0, 0), RGB(0, 0, 0));

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 
 #include "components/Appl.h"
@@ -13,33 +12,10 @@
 #include "platform/MouseCursor.h"
 #include "platform/Picture.h"
 #include "platform/Sound.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
-
-std::string WaveBytes() {
-  auto le = [](std::string& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-  };
-  std::string out = "RIFF";
-  le(out, 36 + 32, 4);
-  out += "WAVEfmt ";
-  for (auto [value, bytes] : {std::pair{16u, 4}, {1u, 2}, {1u, 2}, {8000u, 4}, {16000u, 4}, {2u, 2}, {16u, 2}}) {
-    le(out, value, bytes);
-  }
-  out += "data";
-  le(out, 32, 4);
-  out.append(32, '\0');
-  return out;
-}
-
-void WritePng(const TestFolder& folder, const std::string& name, int width, int height, Color color) {
-  auto picture = Picture::Create(width, height, 32);
-  ASSERT_NE(picture, nullptr);
-  picture->Graphics()->ForeColor = color;
-  picture->Graphics()->FillRect(0, 0, width, height);
-  ASSERT_TRUE(picture->Save(FolderItem::FromPath(folder.PathOf(name)), Picture::SaveFormat::PNG));
-}
 
 class ResourcesTest : public ::testing::Test {
  protected:
@@ -49,7 +25,7 @@ class ResourcesTest : public ::testing::Test {
 };
 
 TEST_F(ResourcesTest, ASoundIsLookedForOnlyOnce) {
-  folder.WriteFile("PanelSnd.wav", WaveBytes());
+  folder.WriteFile("PanelSnd.wav", SilentWav(16));
   auto panel = PanelSnd();
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->Name(), "PanelSnd.wav");
@@ -57,21 +33,21 @@ TEST_F(ResourcesTest, ASoundIsLookedForOnlyOnce) {
 
   // Missing at the first use: nil for the rest of the run.
   EXPECT_EQ(FailSnd(), nullptr);
-  folder.WriteFile("FailSnd.wav", WaveBytes());
+  folder.WriteFile("FailSnd.wav", SilentWav(16));
   EXPECT_EQ(FailSnd(), nullptr);
 
   // The attempt counts even when there is no resources folder at all.
   SpecialFolder::SetResourcesFolder(folder.PathOf("nowhere"));
   EXPECT_EQ(KnockSnd(), nullptr);
   SpecialFolder::SetResourcesFolder(folder.Path());
-  folder.WriteFile("KnockSnd.wav", WaveBytes());
+  folder.WriteFile("KnockSnd.wav", SilentWav(16));
   EXPECT_EQ(KnockSnd(), nullptr);
 }
 
 TEST_F(ResourcesTest, APictureIsLookedForUntilLoadedAndTreatedOnlyThen) {
   EXPECT_EQ(PanelPict(), nullptr);
   EXPECT_EQ(PanelPict(), nullptr);
-  WritePng(folder, "PanelPict.png", 6, 4, RGB(255, 255, 255));
+  WriteSolidPng(folder, "PanelPict.png", 6, 4, RGB(255, 255, 255));
   auto panel = PanelPict();
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->Width(), 6);
@@ -96,7 +72,7 @@ TEST_F(ResourcesTest, OnlyTheStartButtonFacesAreMadeWhiteTransparent) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    WritePng(folder, std::string(c.name) + ".png", 32, 32, RGB(0, 0, 0));
+    WriteSolidPng(folder, std::string(c.name) + ".png", 32, 32, RGB(0, 0, 0));
     auto picture = c.accessor();
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->Transparent, c.transparent);
@@ -114,7 +90,7 @@ TEST_F(ResourcesTest, DummyPanelPictIsMaskedFromTheCachedDummyPanelMask) {
   // From now on the cached mask is used, whatever happens to the file.
   ASSERT_TRUE(FolderItem::FromPath(folder.PathOf("DummyPanelMask.png"))->Delete());
 
-  WritePng(folder, "DummyPanelPict.png", 4, 2, RGB(255, 0, 0));
+  WriteSolidPng(folder, "DummyPanelPict.png", 4, 2, RGB(255, 0, 0));
   auto overlay = DummyPanelPict();
   ASSERT_NE(overlay, nullptr);
   ASSERT_TRUE(overlay->HasMask());
@@ -140,7 +116,7 @@ TEST_F(ResourcesTest, CursorsComeFromTheApplicationsResourceFork) {
   // Each cursor file is as wide as its number's last digit plus 10, so the
   // cursors can be told apart.
   for (int number = 168; number <= 172; ++number) {
-    WritePng(folder, "cursor" + std::to_string(number) + ".png", 10 + number % 10, 16, RGB(0, 0, 0));
+    WriteSolidPng(folder, "cursor" + std::to_string(number) + ".png", 10 + number % 10, 16, RGB(0, 0, 0));
   }
   ASSERT_EQ(App(), nullptr);
   for (auto cursor : cursors) EXPECT_EQ(cursor(), nullptr);

@@ -15,12 +15,13 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <thread>
 
 #include "components/ApplPreferences.h"
 #include "platform/FolderItem.h"
 #include "platform/TextStream.h"
+#include "tests/helpers/settings_saver.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestFolder.h"
 
 extern char** environ;
@@ -31,20 +32,6 @@ namespace {
 
 const std::string kName = "ぴよぷくの設定";
 const std::string kCreator = "Mupo";
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-std::vector<std::string> Listing(const std::string& path) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(path, ec)) names.push_back(entry.path().filename().string());
-  return names;
-}
 
 class SettingsSave : public testing::Test {
  public:
@@ -161,15 +148,6 @@ TEST_F(SettingsSave, WithoutAShadowNothingIsWritten) {
 }
 
 // ---- Killed mid-save --------------------------------------------------------
-
-// Keep in step with tests/helpers/settings_saver.cpp.
-std::string SaverContent(int which, size_t bytes) {
-  const char* letters = which == 0 ? "abcdefghijklmnopqrstuvwxyz" : "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  const size_t size = which == 0 ? bytes : bytes + bytes / 2;
-  std::string s(size, ' ');
-  for (size_t i = 0; i < size; ++i) s[i] = letters[i % 26];
-  return s;
-}
 
 // A settings_saver child whose output the test reads.
 class Saver {

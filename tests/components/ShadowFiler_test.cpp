@@ -6,34 +6,19 @@
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 
 #include "platform/FolderItem.h"
 #include "platform/MemoryBlock.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 void WriteBytes(const std::shared_ptr<FolderItem>& file, const std::string& bytes) {
   std::ofstream out(file->NativePath(), std::ios::binary);
   out << bytes;
-}
-
-// Names of what lies in a folder.
-std::vector<std::string> Listing(const std::string& path) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(path, ec)) names.push_back(entry.path().filename().string());
-  return names;
 }
 
 // Opens up the protected parts and lets the swap be steered.

@@ -10,31 +10,10 @@
 #include "platform/FolderItem.h"
 #include "platform/Sound.h"
 #include "platform/Utilities.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
-
-// A short silent 16-bit mono PCM file.
-std::string WaveBytes() {
-  auto le = [](std::string& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-  };
-  const uint32_t samples = 64;
-  std::string out = "RIFF";
-  le(out, 36 + samples * 2, 4);
-  out += "WAVEfmt ";
-  le(out, 16, 4);
-  le(out, 1, 2);      // PCM
-  le(out, 1, 2);      // mono
-  le(out, 8000, 4);   // rate
-  le(out, 16000, 4);  // bytes per second
-  le(out, 2, 2);      // block align
-  le(out, 16, 2);     // bits
-  out += "data";
-  le(out, samples * 2, 4);
-  out.append(samples * 2, '\0');
-  return out;
-}
 
 struct TestPlayer : SoundPlayer {
   using SoundPlayer::LastPlayTime;
@@ -60,7 +39,7 @@ class SoundPlayerTest : public ::testing::Test {
 
   std::shared_ptr<Sound> MakeSound(const std::string& name) {
     const std::string file = name + ".wav";
-    folder.WriteFile(file, WaveBytes());
+    folder.WriteFile(file, SilentWav(64));
     auto sound = Sound::Open(FolderItem::FromPath(folder.PathOf(file)));
     EXPECT_NE(sound, nullptr) << file;
     return sound;

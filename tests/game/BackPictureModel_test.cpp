@@ -186,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(Picks, BackPicturePick,
                                          PickCase{0.0, 3, 2, 0},                              // (2+1+0) mod 3
                                          PickCase{0.0015, 3, 2, 1},                            // (2+1+1) mod 3
                                          PickCase{0.999, 3, 0, 2},                            // (0+1+1) mod 3
-                                         PickCase{0.5, 5, 4, 0}));                            // (4+1+0) mod 5
+                                         PickCase{0.5, 5, 4, 0}),                             // (4+1+0) mod 5
+                         [](const testing::TestParamInfo<PickCase>& info) { return "Pick" + std::to_string(info.index); });
 
 TEST_F(BackPictureModel, RndOutsideItsRangeNeverPicksOutsideTheGroup) {
   for (int i = 0; i < 3; ++i) PictFile("group/f" + std::to_string(i) + ".png", Shade(i));
@@ -397,7 +398,8 @@ TEST_P(BackPictureBadFile, RendersOops) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bytes, BackPictureBadFile,
-                         testing::Values("zeroBytes", "text", "enormous", "truncatedPng", "truncatedJpeg"));
+                         testing::Values("zeroBytes", "text", "enormous", "truncatedPng", "truncatedJpeg"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(BackPictureModel, FolderGivenAsAFileRendersOops) {
   app_.MakeFolder("picts/group");

@@ -5,12 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "game/BackPicture.h"
 #include "platform/Color.h"
@@ -18,6 +14,7 @@
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "platform/Utilities.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestFolder.h"
 
 inline constexpr Color kBackColor = RGB(20, 90, 200);   // BackPict stand-in
@@ -35,14 +32,6 @@ class BackPictureProbe : public BackPicture {
   using BackPicture::ItsSignArrey;
   using BackPicture::SetPicture;
 };
-
-inline std::shared_ptr<Picture> Solid(int width, int height, Color color, int depth = 32) {
-  auto p = Picture::Create(width, height, depth);
-  auto g = p->Graphics();
-  g->ForeColor = color;
-  g->FillRect(0, 0, width, height);
-  return p;
-}
 
 // A colour unique to every pixel of a 400 x 432 area.
 inline Color PatternAt(int x, int y) { return RGB(x % 256, y % 256, 16 * (x / 256) + 64 * (y / 256) + 7); }
@@ -80,20 +69,6 @@ inline int CountNot(const std::shared_ptr<Picture>& p, Color color) {
   return differences;
 }
 
-inline std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Saves picture as a file inside folder and returns its path.
-inline std::string SavePicture(const TestFolder& folder, const std::string& relative,
-                               const std::shared_ptr<Picture>& picture,
-                               Picture::SaveFormat format = Picture::SaveFormat::PNG, int quality = 100) {
-  const std::string path = folder.WriteFile(relative, "");
-  EXPECT_TRUE(picture->Save(FolderItem::FromPath(path), format, quality)) << path;
-  return path;
-}
-
 // A converted background picture built as the conversion does it.
 inline std::shared_ptr<Picture> Converted(BackPicture& model, const std::shared_ptr<Picture>& image, int32_t mode,
                                           int depth = 32) {
@@ -114,8 +89,8 @@ class ResourcesEnvironment : public testing::Environment {
   explicit ResourcesEnvironment(bool withPictures) : withPictures_(withPictures) {}
   void SetUp() override {
     if (withPictures_) {
-      SavePicture(folder_, "BackPict.png", Solid(400, 400, kBackColor));
-      SavePicture(folder_, "OopsPict.png", Solid(400, 400, kOopsColor));
+      WriteSolidPng(folder_, "BackPict.png", 400, 400, kBackColor);
+      WriteSolidPng(folder_, "OopsPict.png", 400, 400, kOopsColor);
     }
     SpecialFolder::SetResourcesFolder(folder_.Path());
   }
@@ -139,7 +114,7 @@ class AppFolderTest : public testing::Test {
   }
   // A solid ordinary picture file inside "picts".
   std::string PictFile(const std::string& relative, Color color) const {
-    return SavePicture(app_, "picts/" + relative, Solid(40, 40, color));
+    return WriteSolidPng(app_, "picts/" + relative, 40, 40, color);
   }
   std::shared_ptr<FolderItem> PictItem(const std::string& relative) const {
     return FolderItem::FromPath(app_.PathOf("picts/" + relative));

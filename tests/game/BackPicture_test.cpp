@@ -76,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, BackPictureStampMode,
                                          ModeCase{BackPicture::StampModeMixed, 0x0003, 3},
                                          ModeCase{0x8001, 0x8001, 0x8001}, ModeCase{65535, 0xFFFF, 65535},
                                          // Only 16 bits fit the stamp.
-                                         ModeCase{0x12345, 0x2345, 0x2345}));
+                                         ModeCase{0x12345, 0x2345, 0x2345}),
+    [](const testing::TestParamInfo<ModeCase>& info) { return "Mode" + std::to_string(info.index); });
 
 struct KindCase {
   const char* name;

@@ -19,36 +19,10 @@
 #include "platform/Sound.h"
 #include "platform/Utilities.h"
 #include "tests/game/GameFieldTestSupport.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
-
-// A tiny PCM file, enough for the platform to accept it as a sound.
-std::string Wave() {
-  std::string d;
-  auto u32 = [&](uint32_t v) {
-    for (int i = 0; i < 4; ++i) d.push_back(char((v >> (8 * i)) & 0xFF));
-  };
-  auto u16 = [&](uint16_t v) {
-    d.push_back(char(v & 0xFF));
-    d.push_back(char(v >> 8));
-  };
-  const uint32_t bytes = 160;
-  d += "RIFF";
-  u32(36 + bytes);
-  d += "WAVEfmt ";
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(8000);
-  u32(16000);
-  u16(2);
-  u16(16);
-  d += "data";
-  u32(bytes);
-  d.append(bytes, '\0');
-  return d;
-}
 
 // The catalogue looks for a sound once per run, so the resources folder
 // holding the two move sounds is set before any test clicks.
@@ -56,8 +30,8 @@ class MoveSounds : public testing::Environment {
  public:
   void SetUp() override {
     folder_ = std::make_unique<TestFolder>();
-    folder_->WriteFile("PanelSnd.wav", Wave());
-    folder_->WriteFile("MoveSnd.wav", Wave());
+    folder_->WriteFile("PanelSnd.wav", SilentWav(80));
+    folder_->WriteFile("MoveSnd.wav", SilentWav(80));
     SpecialFolder::SetResourcesFolder(folder_->Path());
   }
   void TearDown() override {

@@ -14,18 +14,9 @@
 
 #include "components/ApplPreferences.h"
 #include "platform/FolderItem.h"
+#include "tests/helpers/settings_saver.h"
 
 namespace {
-
-// Keep in step with SettingsSave_test.cpp: two contents of different length
-// and letters, so that a cut or mixed file is never mistaken for either.
-std::string SaverContent(int which, size_t bytes) {
-  const char* letters = which == 0 ? "abcdefghijklmnopqrstuvwxyz" : "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  const size_t size = which == 0 ? bytes : bytes + bytes / 2;
-  std::string s(size, ' ');
-  for (size_t i = 0; i < size; ++i) s[i] = letters[i % 26];
-  return s;
-}
 
 bool Say(char c) { return write(STDOUT_FILENO, &c, 1) == 1; }
 

@@ -10,16 +10,9 @@
 
 #include "platform/GraphicsTarget.h"
 #include "platform/Picture.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
-
-std::shared_ptr<Picture> Filled(int width, int height, Color c, int depth = 32) {
-  auto p = Picture::Create(width, height, depth);
-  auto g = p->Graphics();
-  g->ForeColor = c;
-  g->FillRect(0, 0, width, height);
-  return p;
-}
 
 // The picture's pixels as text rows, one character per pixel from a legend,
 // so a whole small picture can be compared at once.
@@ -56,7 +49,7 @@ constexpr Color kWhite = RGB(255, 255, 255), kRed = RGB(255, 0, 0), kBlue = RGB(
 }  // namespace
 
 TEST(Graphics, FillRectIsExactAndClipped) {
-  auto p = Filled(5, 4, kWhite);
+  auto p = Solid(5, 4, kWhite);
   auto g = p->Graphics();
   g->ForeColor = kRed;
   g->FillRect(-2, -1, 4, 2);  // over the top-left corner
@@ -68,7 +61,7 @@ TEST(Graphics, FillRectIsExactAndClipped) {
 }
 
 TEST(Graphics, DrawRectOutlinesInsideWithThePen) {
-  auto p = Filled(8, 7, kWhite);
+  auto p = Solid(8, 7, kWhite);
   auto g = p->Graphics();
   g->ForeColor = kRed;
   g->PenWidth = 2;
@@ -79,7 +72,7 @@ TEST(Graphics, DrawRectOutlinesInsideWithThePen) {
 
   // A pen as thick as half the rectangle fills it; a rectangle over the
   // edge keeps the part inside.
-  auto q = Filled(4, 4, kWhite);
+  auto q = Solid(4, 4, kWhite);
   auto h = q->Graphics();
   h->ForeColor = kBlue;
   h->PenWidth = h->PenHeight = 2;
@@ -93,11 +86,11 @@ TEST(Graphics, MaskBlendsLinearlyAndExactly) {
   const Color src = RGB(200, 30, 90), dst = RGB(10, 250, 60);
   for (int grey : {0, 1, 64, 127, 128, 153, 200, 254, 255}) {
     SCOPED_TRACE(grey);
-    auto picture = Filled(3, 2, src);
+    auto picture = Solid(3, 2, src);
     auto mask = picture->Mask(true);
     mask->Graphics()->ForeColor = RGB(grey, grey, grey);
     mask->Graphics()->FillRect(0, 0, 3, 2);
-    auto target = Filled(3, 2, dst);
+    auto target = Solid(3, 2, dst);
     target->Graphics()->UseOldRenderer = true;
     target->Graphics()->DrawPicture(picture, 0, 0);
     const double opacity = 1.0 - grey / 255.0;
@@ -108,10 +101,10 @@ TEST(Graphics, MaskBlendsLinearlyAndExactly) {
 }
 
 TEST(Graphics, MaskBrightnessIsItsLargestChannel) {
-  auto picture = Filled(1, 1, RGB(0, 0, 0));
+  auto picture = Solid(1, 1, RGB(0, 0, 0));
   auto mask = picture->Mask(true);
   mask->RGBSurface()->SetPixel(0, 0, RGB(255, 0, 0));  // brightness 1: transparent
-  auto target = Filled(1, 1, kBlue);
+  auto target = Solid(1, 1, kBlue);
   target->Graphics()->DrawPicture(picture, 0, 0);
   EXPECT_EQ(target->RGBSurface()->Pixel(0, 0), kBlue);
 }
@@ -120,7 +113,7 @@ TEST(Graphics, TransparentSkipsPureWhiteOnly) {
   auto sprite = Picture::Create(3, 1, 32);  // white
   sprite->RGBSurface()->SetPixel(1, 0, RGB(255, 255, 254));
   sprite->RGBSurface()->SetPixel(2, 0, kRed);
-  auto target = Filled(3, 1, kBlue);
+  auto target = Solid(3, 1, kBlue);
   target->Graphics()->DrawPicture(sprite, 0, 0);
   EXPECT_EQ(target->RGBSurface()->Pixel(0, 0), kWhite);  // not transparent yet
 
@@ -142,10 +135,10 @@ TEST(Graphics, TransparentSkipsPureWhiteOnly) {
 }
 
 TEST(Graphics, ChangesToPictureMaskAndTransparencyShowAtTheNextDraw) {
-  auto sprite = Filled(2, 1, kRed);
+  auto sprite = Solid(2, 1, kRed);
   sprite->RGBSurface()->SetPixel(1, 0, kWhite);
   sprite->Transparent = 1;
-  auto target = Filled(2, 1, kBlue);
+  auto target = Solid(2, 1, kBlue);
   auto g = target->Graphics();
   auto drawOnBlue = [&] {
     g->ForeColor = kBlue;
@@ -170,10 +163,10 @@ TEST(Graphics, ChangesToPictureMaskAndTransparencyShowAtTheNextDraw) {
 
 TEST(Graphics, OldRendererScalesToTheNearestPixel) {
   // A 2 x 2 checker: red, blue / blue, red.
-  auto checker = Filled(2, 2, kRed);
+  auto checker = Solid(2, 2, kRed);
   checker->RGBSurface()->SetPixel(1, 0, kBlue);
   checker->RGBSurface()->SetPixel(0, 1, kBlue);
-  auto target = Filled(5, 4, kWhite);
+  auto target = Solid(5, 4, kWhite);
   auto g = target->Graphics();
   g->UseOldRenderer = true;
   g->DrawPicture(checker, 0, 0, 4, 4, 0, 0, 2, 2);
@@ -184,7 +177,7 @@ TEST(Graphics, OldRendererScalesToTheNearestPixel) {
   auto stripes = Picture::Create(4, 1, 32);
   const Color colours[] = {kRed, kBlue, RGB(0, 255, 0), RGB(0, 0, 0)};
   for (int x = 0; x < 4; ++x) stripes->RGBSurface()->SetPixel(x, 0, colours[x]);
-  auto small = Filled(2, 1, kWhite);
+  auto small = Solid(2, 1, kWhite);
   small->Graphics()->UseOldRenderer = true;
   small->Graphics()->DrawPicture(stripes, 0, 0, 2, 1, 0, 0, 4, 1);
   EXPECT_EQ(small->RGBSurface()->Pixel(0, 0), kBlue);
@@ -192,9 +185,9 @@ TEST(Graphics, OldRendererScalesToTheNearestPixel) {
 }
 
 TEST(Graphics, NewRendererScalesSmoothly) {
-  auto pair = Filled(2, 1, RGB(0, 0, 0));
+  auto pair = Solid(2, 1, RGB(0, 0, 0));
   pair->RGBSurface()->SetPixel(1, 0, kWhite);
-  auto target = Filled(8, 1, kRed);
+  auto target = Solid(8, 1, kRed);
   target->Graphics()->DrawPicture(pair, 0, 0, 8, 1, 0, 0, 2, 1);
   // Somewhere between the two halves lies a grey that neither pixel has.
   bool between = false;
@@ -208,8 +201,8 @@ TEST(Graphics, NewRendererScalesSmoothly) {
 }
 
 TEST(Graphics, DrawPictureClipsToSurfaceAndSource) {
-  auto sprite = Filled(3, 3, kRed);
-  auto target = Filled(4, 4, kWhite);
+  auto sprite = Solid(3, 3, kRed);
+  auto target = Solid(4, 4, kWhite);
   auto g = target->Graphics();
   g->UseOldRenderer = true;
   g->DrawPicture(sprite, -2, -2);  // only its bottom-right pixel lands
@@ -218,12 +211,12 @@ TEST(Graphics, DrawPictureClipsToSurfaceAndSource) {
 
   // A source rectangle reaching past the picture draws only what the
   // picture has.
-  auto t2 = Filled(4, 4, kWhite);
+  auto t2 = Solid(4, 4, kWhite);
   t2->Graphics()->DrawPicture(sprite, 0, 0, 4, 4, 1, 1, 4, 4);
   EXPECT_EQ(Rows(t2, {{kWhite, '.'}, {kRed, 'R'}}), (std::vector<std::string>{"RR..", "RR..", "....", "...."}));
 
   // Degenerate rectangles and a nil picture draw nothing.
-  auto t3 = Filled(2, 2, kWhite);
+  auto t3 = Solid(2, 2, kWhite);
   auto h = t3->Graphics();
   h->DrawPicture(nullptr, 0, 0);
   h->DrawPicture(nullptr, 0, 0, 2, 2, 0, 0, 2, 2);
@@ -248,7 +241,7 @@ TEST(Graphics, DrawingAPictureIntoItselfReadsItsOldPixels) {
 
 TEST(Graphics, DrawingIntoALowDepthPictureReducesTheResult) {
   auto gauge = Picture::Create(4, 4, 8);
-  auto tile = Filled(2, 2, RGB(100, 50, 50));
+  auto tile = Solid(2, 2, RGB(100, 50, 50));
   auto g = gauge->Graphics();
   g->UseOldRenderer = true;
   g->DrawPicture(tile, 0, 0);
@@ -262,7 +255,7 @@ TEST(Graphics, DrawingIntoALowDepthPictureReducesTheResult) {
 TEST(Graphics, OutlivedPictureDrawsNothing) {
   auto p = Picture::Create(2, 2, 32);
   auto g = p->Graphics();
-  auto sprite = Filled(1, 1, kRed);
+  auto sprite = Solid(1, 1, kRed);
   p.reset();
   EXPECT_EQ(g->Width(), 0);
   g->FillRect(0, 0, 2, 2);
@@ -342,7 +335,7 @@ TEST(Graphics, DrawStringWrapsJapaneseTextBetweenCharacters) {
 TEST(Graphics, PainterSurfaceDrawsThroughThePainter) {
   QImage image(6, 4, QImage::Format_RGB32);
   image.fill(Qt::white);
-  auto sprite = Filled(2, 2, kRed);
+  auto sprite = Solid(2, 2, kRed);
   sprite->Mask(true)->RGBSurface()->SetPixel(1, 1, kWhite);
   {
     QPainter painter(&image);
