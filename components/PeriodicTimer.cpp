@@ -52,7 +52,10 @@ void PeriodicTimer::Event_Action() {
     PeriodicAction.Raise(ItsLoadStatus ? -ItsLoadRate : ItsLoadRate);
     const double end = Microseconds();
 
-    const double rate = std::floor(std::max(((end - now) / 10.0) / ItsInterval, 0.0));
+    // Tested as "> 0" so that 0 / 0 (an instant action after the interval
+    // was set to 0 while running) counts as no load too.
+    const double share = ((end - now) / 10.0) / ItsInterval;
+    const double rate = share > 0 ? std::floor(share) : 0.0;
     ItsLoadRate = static_cast<int32_t>(std::min(rate, double(std::numeric_limits<int32_t>::max())));
     // Ending more than five intervals late gives up the backlog.
     if (due + ItsInterval * 5000.0 < end) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "platform/Utilities.h"
@@ -58,6 +59,7 @@ class PeriodicTimerTest : public ::testing::Test {
   double handlerTime = 0;
   std::function<void()> inHandler;
   Rates rates;
+  int stops = 0;
   TestTimer timer;
 };
 
@@ -157,6 +159,28 @@ TEST_F(PeriodicTimerTest, OverloadNeedsAnEndStrictlyLaterThanFiveIntervalsAfterD
   }
 }
 
+TEST_F(PeriodicTimerTest, AZeroIntervalSetWhileRunningNeverGivesANegativeRate) {
+  struct Case {
+    double handlerTime;
+    int32_t rate;
+  };
+  // Taken up at the next firing without clamping: the share of a zero
+  // interval is 0 / 0 for an instant action and unbounded for any other.
+  for (const Case& c : {Case{0, 0}, Case{5, std::numeric_limits<int32_t>::max()}}) {
+    SCOPED_TRACE(c.handlerTime);
+    clock = T0;
+    timer.Setup(20, 100);
+    timer.TimerStart();
+    timer.Setup(20, 0);
+    handlerTime = c.handlerTime;
+    EXPECT_EQ(FireAt(10'000), Rates{0});
+    EXPECT_EQ(timer.ItsLoadRate, c.rate);
+    EXPECT_TRUE(timer.ItsLoadStatus);
+    handlerTime = 0;
+    EXPECT_EQ(FireAt(20'000), Rates{-c.rate});
+  }
+}
+
 TEST_F(PeriodicTimerTest, AStandingClockFiresByCountingPeriods) {
   struct Case {
     bool lowLoad;
@@ -213,8 +237,8 @@ TEST_F(PeriodicTimerTest, TimerStartClampsAndChoosesThePlatformPeriod) {
 }
 
 TEST_F(PeriodicTimerTest, TimerStopSwitchesOffAndForgetsTheLoad) {
-  int stops = 0;
-  timer.PeriodicStop.Bind([&] { ++stops; });
+  // Counted in the fixture: TearDown stops the timer again.
+  timer.PeriodicStop.Bind([this] { ++stops; });
   handlerTime = 600'000;
   FireAt(100'300);
   ASSERT_TRUE(timer.ItsLoadStatus);
