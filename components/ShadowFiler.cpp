@@ -109,11 +109,18 @@ void ShadowFiler::FillFSSpec(MemoryBlock& block, const FolderItem& file) {
   block.SetPString(kFsspName, name);
 }
 
+bool ShadowFiler::NamesFile(const MemoryBlock& block, const FolderItem& file) {
+  return ConvertFromMacJapanese(block.PString(kFsspName)) == file.Name();
+}
+
 bool ShadowFiler::TbExchangeFiles(const std::shared_ptr<FolderItem>& first,
                                   const std::shared_ptr<FolderItem>& second) {
   if (!first || !second || !TheFSSP1 || !TheFSSP2) return false;
   FillFSSpec(*TheFSSP1, *first);
   FillFSSpec(*TheFSSP2, *second);
+  // A name cut to fit, or with characters Mac Japanese lacks, can name
+  // another file of the same folder: that one must never be swapped.
+  if (!NamesFile(*TheFSSP1, *first) || !NamesFile(*TheFSSP2, *second)) return false;
   return FSpExchangeFiles(*TheFSSP1, *TheFSSP2) == 0;
 }
 

@@ -63,6 +63,8 @@ class ShadowFiler {
 
   // Fills an FSSpec block from a file.
   static void FillFSSpec(MemoryBlock& block, const FolderItem& file);
+  // Whether the block's name is the file's name, not cut or altered.
+  static bool NamesFile(const MemoryBlock& block, const FolderItem& file);
 
  private:
   void Release();

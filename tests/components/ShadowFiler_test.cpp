@@ -149,6 +149,43 @@ TEST(ShadowFiler, CleanUpPutsTheWrittenShadowInPlace) {
   }
 }
 
+// A file specification holds at most 63 bytes of Mac Japanese: a longer
+// name, or one whose characters do not all convert back, would name another
+// file of the same folder. That file must not be swapped in the base's stead.
+TEST(ShadowFiler, ExchangeNeverReachesAFileTheSpecificationMisnames) {
+  struct Case {
+    const char* what;
+    std::string base;
+    std::string neighbour;  // what the Mac Japanese record of base names
+  };
+  // The shadow's stem keeps only the first 25 bytes, so its own record is
+  // sound and the exchange can go through.
+  const std::string long70 = Repeat("abcdefghij", 7);
+  const std::string stem = long70.substr(0, 25);
+  const std::vector<Case> cases = {
+      {"CutTo63Bytes", long70, long70.substr(0, 63)},
+      {"NotInMacJapanese", stem + "😀", stem + "?"},
+      {"YenBecomesBackslash", stem + "¥", stem + "\\"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestFolder folder;
+    auto base = folder.Item()->Child(c.base);
+    auto neighbour = folder.Item()->Child(c.neighbour);
+    WriteBytes(base, "old");
+    WriteBytes(neighbour, "someone else's");
+
+    ShadowFiler filer(base);
+    auto shadow = filer.RefShadowFile();
+    ASSERT_NE(shadow, nullptr);
+    WriteBytes(shadow, "new content");
+    filer.CleanUp();
+    EXPECT_EQ(ReadBytes(base->NativePath()), "new content");
+    EXPECT_EQ(ReadBytes(neighbour->NativePath()), "someone else's");
+    EXPECT_FALSE(shadow->Exists());
+  }
+}
+
 TEST(ShadowFiler, CleanUpWithoutAWrittenShadowKeepsTheBase) {
   TestFolder folder;
   auto base = folder.Item()->Child("settings");
