@@ -1,6 +1,8 @@
 #include "components/ApplPreferences.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -211,6 +213,15 @@ TEST_F(ApplPreferencesFile, SavesHeaderAndBytesWithCodes) {
 }
 
 TEST_F(ApplPreferencesFile, MissingFileReadsEmpty) { EXPECT_EQ(Restored(), ""); }
+
+TEST_F(ApplPreferencesFile, UnreadableFileReadsEmptyAndTheNextSaveIsKept) {
+  Put(kName, "00old");
+  ASSERT_EQ(chmod(folder().PathOf(kName).c_str(), 0), 0);
+  if (access(folder().PathOf(kName).c_str(), R_OK) == 0) GTEST_SKIP() << "running with rights that read any file";
+  EXPECT_EQ(Restored(), "");
+  SaveNew("new");
+  EXPECT_EQ(Restored(), "new");
+}
 
 TEST_F(ApplPreferencesFile, SavesOnlyChangesUnlessSaveModeSet) {
   Put(kName, "00abc");

@@ -238,6 +238,20 @@ TEST(OffscreenCanvas, AnOffscreenPictureOfAnotherSizeIsScaledToTheControl) {
   EXPECT_EQ(c.ScaledPosX(-3), -6);
 }
 
+TEST(OffscreenCanvas, OneDifferingSideIsEnoughToScale) {
+  Probe c;
+  c.paintHalves = true;
+  c.SetBounds(0, 0, 10, 4);
+  c.SetFixed(20, 4);  // the heights agree, the widths do not
+  c.CreateOffscreen(32, true);
+  auto target = Solid(12, 4, kGreen);
+  c.Paint(*target->Graphics());
+  EXPECT_EQ(At(target, 4, 3), kRed);
+  EXPECT_EQ(At(target, 5, 0), kBlue);
+  EXPECT_EQ(At(target, 9, 3), kBlue);
+  EXPECT_EQ(At(target, 10, 0), kGreen);
+}
+
 TEST(OffscreenCanvas, ScaledPosDividesTowardZeroAndGivesZeroForAnEmptyControl) {
   Probe c;
   c.SetBounds(0, 0, 3, 7);

@@ -95,6 +95,24 @@ TEST(PictureFader, AFadeOutBecomesInvisibleOnTheEleventhDrawing) {
   EXPECT_EQ(At(DrawOnto(fader, kBlue), 1, 1), kBlue);
 }
 
+TEST(PictureFader, AFadeThatLandsExactlyOnAnEndStopsThere) {
+  // 0.5 + 0.5 and 0.5 - 0.5 are exact in double precision.
+  const struct {
+    double rate;
+    int status;
+    Color seen;  // drawn over blue
+  } cases[] = {{0.5, PictureFader::FadeStatusOpaque, kWhite}, {-0.5, PictureFader::FadeStatusInvisible, kBlue}};
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.rate);
+    Probe fader(Solid(4, 4, kWhite), 0.5, PictureFader::MaskModeNone, nullptr);
+    fader.SetFadeRate(tc.rate);
+    EXPECT_EQ(At(DrawOnto(fader, kBlue), 1, 1), tc.seen);
+    EXPECT_EQ(fader.Status(), tc.status);
+    EXPECT_EQ(fader.IsVisible(), tc.status != PictureFader::FadeStatusInvisible);
+    EXPECT_EQ(fader.IsOpaque(), tc.status == PictureFader::FadeStatusOpaque);
+  }
+}
+
 TEST(PictureFader, TheInitialFadeChoosesTheStatus) {
   const struct {
     double fade;
