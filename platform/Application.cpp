@@ -14,6 +14,8 @@ namespace {
 int fallbackArgc = 1;
 char fallbackName[] = "piyopuku";
 char* fallbackArgv[] = {fallbackName, nullptr};
+// The caller's argc may be a local copy that dies before the application.
+int savedArgc = 0;
 
 Application* currentApp = nullptr;
 }  // namespace
@@ -23,7 +25,8 @@ void PlatformInit(int& argc, char** argv) {
   if (argc <= 0 || argv == nullptr) {
     new QApplication(fallbackArgc, fallbackArgv);
   } else {
-    new QApplication(argc, argv);
+    savedArgc = argc;
+    new QApplication(savedArgc, argv);
   }
   // Windows are closed by the game itself; AutoQuit decides when to stop.
   QApplication::setQuitOnLastWindowClosed(false);
