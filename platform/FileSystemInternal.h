@@ -25,4 +25,8 @@ std::string MacCodeSideFileName(const std::string& name);
 // without '/' or NUL.
 bool IsPlainName(const std::string& name);
 
+// Opens a regular file only, without blocking on a FIFO or device in its
+// place; the descriptor it gives is back in blocking mode. -1 otherwise.
+int OpenRegular(const std::string& path, int flags, mode_t mode = 0);
+
 }  // namespace fsinternal

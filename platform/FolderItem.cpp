@@ -105,7 +105,9 @@ bool WriteSideCode(const std::string& path, int slot, const std::string& code) {
     return unlink(sidePath.c_str()) == 0 || errno == ENOENT;
   }
   std::string tempPath = sidePath + ".tmp";
-  int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+  // Made afresh: a leftover of any kind (a FIFO would block the open) goes.
+  unlink(tempPath.c_str());
+  int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
   if (fd < 0) return false;
   bool ok = WriteAll(fd, bytes.data(), bytes.size());
   ok = fsync(fd) == 0 && ok;
@@ -273,6 +275,20 @@ std::string MacCodeSideFileName(const std::string& name) { return "." + name + "
 bool IsPlainName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
          name.find('\0') == std::string::npos;
+}
+
+int OpenRegular(const std::string& path, int flags, mode_t mode) {
+  if (path.empty()) return -1;
+  int fd = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, mode);
+  if (fd < 0) return -1;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return -1;
+  }
+  int status = fcntl(fd, F_GETFL);
+  if (status != -1) fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+  return fd;
 }
 
 }  // namespace fsinternal

@@ -1,5 +1,8 @@
 #include "platform/Picture.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
@@ -8,6 +11,7 @@
 #include <array>
 #include <cstring>
 
+#include "platform/FileSystemInternal.h"
 #include "platform/FolderItem.h"
 #include "platform/Graphics.h"
 #include "platform/GraphicsTarget.h"
@@ -360,9 +364,17 @@ std::shared_ptr<RGBSurface> Picture::RGBSurface() {
 }
 
 std::shared_ptr<Picture> Picture::Open(const std::shared_ptr<FolderItem>& file) {
-  if (!file || !file->Exists()) return nullptr;
-  QFile in(QString::fromStdString(file->NativePath()));
-  if (!in.open(QIODevice::ReadOnly) || in.size() <= 0) return nullptr;
+  if (!file) return nullptr;
+  // Opened by us, so a FIFO in the file's place cannot block the open.
+  struct Descriptor {
+    int fd;
+    ~Descriptor() {
+      if (fd >= 0) close(fd);
+    }
+  } descriptor{fsinternal::OpenRegular(file->NativePath(), O_RDONLY)};
+  if (descriptor.fd < 0) return nullptr;
+  QFile in;
+  if (!in.open(descriptor.fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) || in.size() <= 0) return nullptr;
 
   QImageReader reader(&in);
   // Our own bound below decides; this only keeps Qt from refusing pictures

@@ -5,12 +5,16 @@
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <set>
 
+#include "platform/FileSystemInternal.h"
 #include "platform/FolderItem.h"
 
 namespace {
@@ -24,11 +28,11 @@ uint16_t Le16(const unsigned char* p) { return uint16_t(p[0] | p[1] << 8); }
 
 // A RIFF/WAVE file with 8- or 16-bit PCM samples and a data chunk: what
 // the sound effect player can start without decoding.
-bool IsPlayableWave(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+bool IsPlayableWave(std::FILE* in) {
+  auto read = [in](unsigned char* to, size_t n) { return std::fread(to, 1, n, in) == n; };
+  auto skip = [in](long n) { return std::fseek(in, n, SEEK_CUR) == 0; };
   unsigned char header[12];
-  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return false;
+  if (!read(header, sizeof header)) return false;
   if (std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "WAVE", 4) != 0) return false;
 
   bool formatOk = false;
@@ -36,12 +40,12 @@ bool IsPlayableWave(const std::string& path) {
   // damaged file from making us walk it chunk by chunk.
   for (int chunks = 0; chunks < 64; ++chunks) {
     unsigned char chunk[8];
-    if (!in.read(reinterpret_cast<char*>(chunk), sizeof chunk)) return false;
+    if (!read(chunk, sizeof chunk)) return false;
     const uint32_t size = Le32(chunk + 4);
     if (std::memcmp(chunk, "fmt ", 4) == 0) {
       if (size < 16) return false;
       unsigned char fmt[16];
-      if (!in.read(reinterpret_cast<char*>(fmt), sizeof fmt)) return false;
+      if (!read(fmt, sizeof fmt)) return false;
       const uint16_t tag = Le16(fmt);
       const uint16_t channels = Le16(fmt + 2);
       const uint32_t rate = Le32(fmt + 4);
@@ -50,15 +54,27 @@ bool IsPlayableWave(const std::string& path) {
       formatOk = (tag == 1 || tag == 0xFFFE) && channels >= 1 && channels <= 8 && rate > 0 &&
                  (bits == 8 || bits == 16);
       if (!formatOk) return false;
-      in.seekg(std::streamoff(size - 16 + (size & 1)), std::ios::cur);
+      if (!skip(static_cast<long>(size - 16 + (size & 1)))) return false;
     } else if (std::memcmp(chunk, "data", 4) == 0) {
       return formatOk;
     } else {
-      in.seekg(std::streamoff(size) + (size & 1), std::ios::cur);
+      if (!skip(static_cast<long>(size) + (size & 1))) return false;
     }
-    if (!in) return false;
   }
   return false;
+}
+
+bool IsPlayableWave(const std::string& path) {
+  const int fd = fsinternal::OpenRegular(path, O_RDONLY);
+  if (fd < 0) return false;
+  std::FILE* file = fdopen(fd, "rb");
+  if (file == nullptr) {
+    close(fd);
+    return false;
+  }
+  const bool playable = IsPlayableWave(file);
+  std::fclose(file);
+  return playable;
 }
 
 bool HaveAudioOutput() { return !QMediaDevices::defaultAudioOutput().isNull(); }

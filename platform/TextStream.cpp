@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 
+#include "platform/FileSystemInternal.h"
 #include "platform/FolderItem.h"
 
 namespace {
@@ -14,22 +15,6 @@ namespace {
 std::atomic<long long> writeBudget{-1};
 std::atomic<bool> failNextClose{false};
 std::atomic<bool> failCreate{false};
-
-// Opened without blocking (a FIFO in the file's place must not hang us),
-// and only regular files are taken.
-int OpenRegular(const std::string& path, int flags, mode_t mode = 0) {
-  if (path.empty()) return -1;
-  int fd = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, mode);
-  if (fd < 0) return -1;
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
-    return -1;
-  }
-  int status = fcntl(fd, F_GETFL);
-  if (status != -1) fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
-  return fd;
-}
 
 // How many of `wanted` bytes the injected fault lets through.
 size_t AllowedBytes(size_t wanted, bool* failing) {
@@ -51,7 +36,7 @@ size_t AllowedBytes(size_t wanted, bool* failing) {
 
 std::shared_ptr<TextInputStream> TextInputStream::Open(const std::shared_ptr<FolderItem>& file) {
   if (!file) return nullptr;
-  int fd = OpenRegular(file->NativePath(), O_RDONLY);
+  int fd = fsinternal::OpenRegular(file->NativePath(), O_RDONLY);
   if (fd < 0) return nullptr;
   auto stream = std::shared_ptr<TextInputStream>(new TextInputStream);
   stream->fd_ = fd;
@@ -85,7 +70,7 @@ TextInputStream::~TextInputStream() { Close(); }
 std::shared_ptr<TextOutputStream> TextOutputStream::Create(const std::shared_ptr<FolderItem>& file) {
   if (!file || failCreate) return nullptr;
   // 0666 narrowed by the umask: 0644 as usual.
-  int fd = OpenRegular(file->NativePath(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  int fd = fsinternal::OpenRegular(file->NativePath(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
   if (fd < 0) return nullptr;
   auto stream = std::shared_ptr<TextOutputStream>(new TextOutputStream);
   stream->fd_ = fd;

@@ -13,6 +13,7 @@
 #include <set>
 
 #include "platform/TextStream.h"
+#include "tests/platform/NoHang.h"
 #include "tests/support/TestFolder.h"
 
 namespace fs = std::filesystem;
@@ -245,6 +246,27 @@ TEST(MacCodeSideFiles, HiddenAndReadWithoutTheSeam) {
   ASSERT_TRUE(FolderItem::FromPath(path)->SetMacType(""));
   EXPECT_EQ(FolderItem::FromPath(path)->MacType(), "");
   EXPECT_EQ(folder->Count(), 1);
+}
+
+// Leftovers of an interrupted write, whatever they are, never block or stop
+// the next one: a FIFO there would hold an ordinary open for ever.
+TEST(MacCodeSideFiles, WrittenPastALeftoverOfAnyKind) {
+  TestFolder tmp;
+  std::string path = tmp.WriteFile("ぴよぷくの設定", "00");
+  const std::string leftover = tmp.PathOf(".ぴよぷくの設定.maccodes.tmp");
+  ForceMacCodeSideFiles(true);
+  for (bool fifo : {false, true}) {
+    SCOPED_TRACE(fifo ? "FIFO" : "file");
+    if (fifo) {
+      ASSERT_EQ(mkfifo(leftover.c_str(), 0600), 0);
+    } else {
+      tmp.WriteFile(".ぴよぷくの設定.maccodes.tmp", "stale");
+    }
+    const std::string code = fifo ? "FIFO" : "FILE";
+    EXPECT_TRUE(WithoutBlockingOnFifo(leftover, [&] { return FolderItem::FromPath(path)->SetMacType(code); }));
+    EXPECT_EQ(FolderItem::FromPath(path)->MacType(), code);
+  }
+  ForceMacCodeSideFiles(false);
 }
 
 TEST(FolderItem, VolumeAndFolderIdentifiers) {

@@ -1,6 +1,7 @@
 #include "platform/Picture.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 
 #include "platform/FolderItem.h"
 #include "platform/Graphics.h"
+#include "tests/platform/NoHang.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
@@ -231,6 +233,13 @@ TEST(Picture, SavedAsJpegComesBackClose) {
     EXPECT_NEAR(got.Green, c.Green, 8);
     EXPECT_NEAR(got.Blue, c.Blue, 8);
   }
+
+  // The quality reaches the writer.
+  auto detailed = Gradient(64, 64);
+  const std::string low = folder.PathOf("low.jpeg"), high = folder.PathOf("high.jpeg");
+  ASSERT_TRUE(detailed->Save(FolderItem::FromPath(low), Picture::SaveFormat::JPEG, 10));
+  ASSERT_TRUE(detailed->Save(FolderItem::FromPath(high), Picture::SaveFormat::JPEG, 100));
+  EXPECT_LT(ReadAll(low).size() * 2, ReadAll(high).size());
 }
 
 TEST(Picture, SaveReportsFailure) {
@@ -307,6 +316,10 @@ TEST(Picture, OpenRefusesWhatIsNoUsablePicture) {
   EXPECT_EQ(Picture::Open(FolderItem::FromPath(folder.PathOf("missing.png"))), nullptr);
   EXPECT_EQ(Picture::Open(folder.Item()), nullptr);  // a folder
   EXPECT_EQ(Picture::Open(nullptr), nullptr);
+  // A FIFO in a picture's place is no picture, and must not hang the game.
+  const std::string fifo = folder.PathOf("fifo.png");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(WithoutBlockingOnFifo(fifo, [&] { return Picture::Open(FolderItem::FromPath(fifo)); }), nullptr);
 }
 
 TEST(Picture, OpenedThroughFolderItem) {
@@ -316,4 +329,18 @@ TEST(Picture, OpenedThroughFolderItem) {
   auto p = file->OpenAsPicture();
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->RGBSurface()->Pixel(4, 3), RGB(28, 33, 12));
+}
+
+TEST(Picture, OpensGif) {
+  TestFolder folder;
+  // 2 x 1 pixels, palette red and blue, one pixel of each.
+  const unsigned char gif[] = {'G', 'I', 'F', '8', '9', 'a', 2, 0, 1, 0, 0x80, 0, 0,
+                               0xFF, 0, 0, 0, 0, 0xFF,
+                               0x2C, 0, 0, 0, 0, 2, 0, 1, 0, 0,
+                               2, 2, 0x44, 0x0A, 0, 0x3B};
+  auto p = Picture::Open(FolderItem::FromPath(folder.WriteFile("p.gif", std::string(std::begin(gif), std::end(gif)))));
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->Width(), 2);
+  EXPECT_EQ(p->RGBSurface()->Pixel(0, 0), RGB(255, 0, 0));
+  EXPECT_EQ(p->RGBSurface()->Pixel(1, 0), RGB(0, 0, 255));
 }

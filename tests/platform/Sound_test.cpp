@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QEventLoop>
 #include <QTimer>
@@ -6,6 +7,7 @@
 
 #include "platform/FolderItem.h"
 #include "platform/Sound.h"
+#include "tests/platform/NoHang.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
@@ -77,6 +79,9 @@ TEST(Sound, OpenRefusesWhatIsNoFile) {
   EXPECT_EQ(Sound::Open(nullptr), nullptr);
   EXPECT_EQ(Sound::Open(folder.Item()->Child("missing.wav")), nullptr);
   EXPECT_EQ(Sound::Open(folder.Item()->Child("dir.wav")), nullptr);
+  const std::string fifo = folder.PathOf("fifo.wav");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(WithoutBlockingOnFifo(fifo, [&] { return Sound::Open(FolderItem::FromPath(fifo)); }), nullptr);
 }
 
 TEST(Sound, RecordingKeepsTheStartsInOrderWithTheirVolumes) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/FolderItem.h"
+#include "tests/platform/NoHang.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
@@ -62,9 +63,11 @@ TEST_F(TextStream, OpenOnlyRegularFiles) {
   for (const char* name : {"folder", "missing", "fifo"}) {
     SCOPED_TRACE(name);
     // A FIFO must neither hang the reader nor the writer.
-    EXPECT_EQ(TextInputStream::Open(tmp.Item()->Child(name)), nullptr);
+    const std::string path = tmp.PathOf(name);
+    EXPECT_EQ(WithoutBlockingOnFifo(path, [&] { return TextInputStream::Open(tmp.Item()->Child(name)); }), nullptr);
     if (std::string(name) != "missing") {
-      EXPECT_EQ(TextOutputStream::Create(tmp.Item()->Child(name)), nullptr);
+      EXPECT_EQ(WithoutBlockingOnFifo(path, [&] { return TextOutputStream::Create(tmp.Item()->Child(name)); }),
+                nullptr);
     }
   }
   EXPECT_EQ(TextOutputStream::Create(tmp.Item()->Child("missing")->Child("x")), nullptr);
