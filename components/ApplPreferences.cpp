@@ -72,10 +72,10 @@ void ApplPreferences::MacRestore() {
   std::shared_ptr<TextInputStream> in = TextInputStream::Open(file);
   if (!in) return;
   bool ok = true;
-  std::string content = in->ReadAll(&ok);
+  std::string content = in->Read(kMaxFileBytes + 1, &ok);
   in->Close();
   // A read that broke off gives no settings rather than a cut string.
-  if (!ok) return;
+  if (!ok || content.size() > kMaxFileBytes) return;
   const std::string header = kFileHeader;
   if (content.size() <= header.size() || content.compare(0, header.size(), header) != 0) return;
   ItsData = content.substr(header.size());

@@ -7,6 +7,7 @@
 // and written back only when the string changed, through a shadow file that
 // replaces it atomically, so a failed or interrupted save leaves the previous
 // file whole.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +22,8 @@ class ApplPreferences {
   static constexpr const char* kFileType = "PREF";
   // The first bytes of the file, before the settings string.
   static constexpr const char* kFileHeader = "00";
+  // No settings file of ours comes near this; a larger one is not read.
+  static constexpr size_t kMaxFileBytes = 16 * 1024 * 1024;
 
   ApplPreferences(const std::string& name, const std::string& creator);
 

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <limits>
 
 #include "platform/FileSystemInternal.h"
 #include "platform/FolderItem.h"
@@ -43,12 +45,15 @@ std::shared_ptr<TextInputStream> TextInputStream::Open(const std::shared_ptr<Fol
   return stream;
 }
 
-std::string TextInputStream::ReadAll(bool* ok) {
+std::string TextInputStream::ReadAll(bool* ok) { return Read(std::numeric_limits<size_t>::max(), ok); }
+
+std::string TextInputStream::Read(size_t count, bool* ok) {
   std::string bytes;
   bool good = fd_ >= 0;
   char buffer[65536];
-  while (good) {
-    ssize_t n = read(fd_, buffer, sizeof buffer);
+  while (good && bytes.size() < count) {
+    const size_t wanted = std::min(sizeof buffer, count - bytes.size());
+    ssize_t n = read(fd_, buffer, wanted);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) good = false;
     if (n <= 0) break;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,8 @@ class TextInputStream {
   static std::shared_ptr<TextInputStream> Open(const std::shared_ptr<FolderItem>& file);
   // Reads everything that is left. ok false when a read failed.
   std::string ReadAll(bool* ok = nullptr);
+  // Reads at most count bytes (fewer at the end of the file).
+  std::string Read(size_t count, bool* ok = nullptr);
   void Close();
   ~TextInputStream();
 

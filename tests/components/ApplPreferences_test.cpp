@@ -214,6 +214,14 @@ TEST_F(ApplPreferencesFile, SavesHeaderAndBytesWithCodes) {
 
 TEST_F(ApplPreferencesFile, MissingFileReadsEmpty) { EXPECT_EQ(Restored(), ""); }
 
+TEST_F(ApplPreferencesFile, OversizedFileReadsEmptyWithoutLoadingIt) {
+  const std::string atLimit = "00" + std::string(ApplPreferences::kMaxFileBytes - 2, 'x');
+  Put(kName, atLimit);
+  EXPECT_EQ(Restored().size(), ApplPreferences::kMaxFileBytes - 2);
+  Put(kName, atLimit + "y");
+  EXPECT_EQ(Restored(), "");
+}
+
 TEST_F(ApplPreferencesFile, UnreadableFileReadsEmptyAndTheNextSaveIsKept) {
   Put(kName, "00old");
   ASSERT_EQ(chmod(folder().PathOf(kName).c_str(), 0), 0);

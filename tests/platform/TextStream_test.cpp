@@ -46,6 +46,19 @@ TEST_F(TextStream, RoundTripIsByteExact) {
   EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
 }
 
+TEST_F(TextStream, ReadStopsAtTheCountAndTheEnd) {
+  auto file = tmp.Item()->Child("f");
+  tmp.WriteFile("f", std::string(100000, 'a') + "bc");
+  auto in = TextInputStream::Open(file);
+  ASSERT_NE(in, nullptr);
+  bool ok = false;
+  EXPECT_EQ(in->Read(99999, &ok).size(), 99999u);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(in->Read(10, &ok), "abc");
+  EXPECT_EQ(in->Read(10, &ok), "");
+  EXPECT_TRUE(ok);
+}
+
 TEST_F(TextStream, CreateTruncates) {
   auto file = tmp.Item()->Child("data");
   tmp.WriteFile("data", "a much longer old content");
