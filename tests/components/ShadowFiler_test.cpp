@@ -149,10 +149,10 @@ TEST(ShadowFiler, CleanUpPutsTheWrittenShadowInPlace) {
   }
 }
 
-// A file specification holds at most 63 bytes of Mac Japanese: a longer
+// An FSSpec record holds at most 63 bytes of Mac Japanese: a longer
 // name, or one whose characters do not all convert back, would name another
 // file of the same folder. That file must not be swapped in the base's stead.
-TEST(ShadowFiler, ExchangeNeverReachesAFileTheSpecificationMisnames) {
+TEST(ShadowFiler, ExchangeNeverReachesAFileItsRecordMisnames) {
   struct Case {
     const char* what;
     std::string base;
