@@ -50,32 +50,29 @@ PictureFader::PictureFader(const std::shared_ptr<Picture>& picture, double fade,
     }
   }
 
-  if (fade >= 1.0) {
-    ItsStatus = FadeStatusOpaque;
-    ItsFadeValue = 1.0;
-  } else if (fade <= 0.0) {
-    ItsStatus = FadeStatusInvisible;
-    ItsFadeValue = 0.0;
-  } else {
-    ItsStatus = FadeStatusFading;
-    ItsFadeValue = fade;
-  }
+  ItsStatus = FadeStatusFading;
+  ItsFadeValue = fade;
+  SettleAtEnds();
   ItsFadeRate = 0.0;
 }
 
 PictureFader::~PictureFader() = default;
 
+void PictureFader::SettleAtEnds() {
+  if (ItsFadeValue >= 1.0) {
+    ItsStatus = FadeStatusOpaque;
+    ItsFadeValue = 1.0;
+  } else if (ItsFadeValue <= 0.0) {
+    ItsStatus = FadeStatusInvisible;
+    ItsFadeValue = 0.0;
+  }
+}
+
 void PictureFader::DrawPicture(Graphics& g, int32_t x, int32_t y) {
   if (ItsStatus == FadeStatusInvisible) return;
   if (ItsStatus == FadeStatusFading) {
     ItsFadeValue = ItsFadeValue + ItsFadeRate;
-    if (ItsFadeValue >= 1.0) {
-      ItsStatus = FadeStatusOpaque;
-      ItsFadeValue = 1.0;
-    } else if (ItsFadeValue <= 0.0) {
-      ItsStatus = FadeStatusInvisible;
-      ItsFadeValue = 0.0;
-    }
+    SettleAtEnds();
     if (ItsPicture) {
       const double v = ItsFadeValue;
       const int width = ItsPicture->Width();

@@ -54,4 +54,8 @@ class PictureFader {
   std::shared_ptr<class Graphics> ItsMaskGraphics;
   std::shared_ptr<Picture> ItsMaskWork;
   std::shared_ptr<class Graphics> ItsWorkGraphics;
+
+ private:
+  // A value that reached an end stops there: opaque at 1, invisible at 0.
+  void SettleAtEnds();
 };

@@ -192,24 +192,20 @@ bool GameField::GameTest() {
 void GameField::SetGameBonus(std::shared_ptr<GameBonus> bonus) { ItsGameBonus = std::move(bonus); }
 
 void GameField::SetBackPictureName(const std::string& name) {
-  if (!ItsBackPicture) return;
-  if (ItsGamePhase == GamePhaseReady) {
-    // A finished board is cleared along with its points.
-    GameReset();
-    ItsBackPicture->SetPictureName(name);
-  } else if (ItsGamePhase == GamePhaseInitial) {
-    ItsBackPicture->SetPictureName(name);
-  }
+  if (TakeBackChoice()) ItsBackPicture->SetPictureName(name);
 }
 
 void GameField::SetBackPictureFile(const std::shared_ptr<FolderItem>& file) {
-  if (!ItsBackPicture) return;
-  if (ItsGamePhase == GamePhaseReady) {
-    GameReset();
-    ItsBackPicture->SetPictureFile(file);
-  } else if (ItsGamePhase == GamePhaseInitial) {
-    ItsBackPicture->SetPictureFile(file);
-  }
+  if (TakeBackChoice()) ItsBackPicture->SetPictureFile(file);
+}
+
+bool GameField::TakeBackChoice() {
+  if (!ItsBackPicture) return false;
+  if (ItsGamePhase == GamePhaseInitial) return true;
+  if (ItsGamePhase != GamePhaseReady) return false;
+  // A finished board is cleared along with its points.
+  GameReset();
+  return true;
 }
 
 bool GameField::IsGameInitial() { return ItsGamePhase < GamePhaseReady; }

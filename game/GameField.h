@@ -91,6 +91,11 @@ class GameField : public OffscreenCanvas {
  public:
   virtual bool TestBackPictureName(const std::string& name);
 
+ private:
+  // Whether a background choice is taken now: while warming up, or while
+  // ready after clearing the board.
+  bool TakeBackChoice();
+
  protected:
   int32_t ItsGamePhase = GamePhaseInitial;
   int32_t ItsSubPhase = 0;
