@@ -1,0 +1,42 @@
+#include "platform/TestSeams.h"
+
+#include "platform/Application.h"
+#include "platform/FolderItem.h"
+#include "platform/Sound.h"
+#include "platform/TextStream.h"
+#include "platform/Utilities.h"
+
+ScopedRndSource::ScopedRndSource(std::function<double()> source) { SetRndSource(std::move(source)); }
+ScopedRndSource::~ScopedRndSource() { SetRndSource(nullptr); }
+
+ScopedMicrosecondsSource::ScopedMicrosecondsSource(std::function<double()> source) {
+  SetMicrosecondsSource(std::move(source));
+}
+ScopedMicrosecondsSource::~ScopedMicrosecondsSource() { SetMicrosecondsSource(nullptr); }
+
+namespace {
+void SetSpecialFolder(ScopedSpecialFolder::Which which, const std::string& path) {
+  switch (which) {
+    case ScopedSpecialFolder::Which::Application: SpecialFolder::SetApplicationFolder(path); break;
+    case ScopedSpecialFolder::Which::Resources: SpecialFolder::SetResourcesFolder(path); break;
+    case ScopedSpecialFolder::Which::Preferences: SpecialFolder::SetPreferencesFolder(path); break;
+  }
+}
+}  // namespace
+
+ScopedSpecialFolder::ScopedSpecialFolder(Which which, const std::string& path) : which_(which) {
+  SetSpecialFolder(which_, path);
+}
+ScopedSpecialFolder::~ScopedSpecialFolder() { SetSpecialFolder(which_, std::string()); }
+
+ScopedApplication::ScopedApplication(Application* app) { Application::Register(app); }
+ScopedApplication::~ScopedApplication() { Application::Register(nullptr); }
+
+ScopedSoundRecording::ScopedSoundRecording() { SoundOutput::StartRecording(); }
+ScopedSoundRecording::~ScopedSoundRecording() { SoundOutput::StopRecording(); }
+
+ScopedStreamFaults::ScopedStreamFaults() { StreamFaults::Reset(); }
+ScopedStreamFaults::~ScopedStreamFaults() { StreamFaults::Reset(); }
+
+ScopedMacCodeSideFiles::ScopedMacCodeSideFiles() { ForceMacCodeSideFiles(true); }
+ScopedMacCodeSideFiles::~ScopedMacCodeSideFiles() { ForceMacCodeSideFiles(false); }

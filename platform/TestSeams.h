@@ -1,0 +1,75 @@
+#pragma once
+// Scoped forms of the platform's test seams: each guard sets its seam for the
+// life of a scope and puts the normal behaviour back when the scope ends,
+// also when a failed assertion leaves the test early.
+#include <functional>
+#include <string>
+
+class Application;
+
+// Rnd() draws from source.
+class ScopedRndSource {
+ public:
+  explicit ScopedRndSource(std::function<double()> source);
+  ~ScopedRndSource();
+  ScopedRndSource(const ScopedRndSource&) = delete;
+  ScopedRndSource& operator=(const ScopedRndSource&) = delete;
+};
+
+// Microseconds() reads source.
+class ScopedMicrosecondsSource {
+ public:
+  explicit ScopedMicrosecondsSource(std::function<double()> source);
+  ~ScopedMicrosecondsSource();
+  ScopedMicrosecondsSource(const ScopedMicrosecondsSource&) = delete;
+  ScopedMicrosecondsSource& operator=(const ScopedMicrosecondsSource&) = delete;
+};
+
+// One special folder taken from path (an empty path: the normal folder).
+class ScopedSpecialFolder {
+ public:
+  enum class Which { Application, Resources, Preferences };
+  ScopedSpecialFolder(Which which, const std::string& path);
+  ~ScopedSpecialFolder();
+  ScopedSpecialFolder(const ScopedSpecialFolder&) = delete;
+  ScopedSpecialFolder& operator=(const ScopedSpecialFolder&) = delete;
+
+ private:
+  Which which_;
+};
+
+// app is the registered application object; none afterwards.
+class ScopedApplication {
+ public:
+  explicit ScopedApplication(Application* app);
+  ~ScopedApplication();
+  ScopedApplication(const ScopedApplication&) = delete;
+  ScopedApplication& operator=(const ScopedApplication&) = delete;
+};
+
+// Sounds are recorded instead of played (the record starts empty).
+class ScopedSoundRecording {
+ public:
+  ScopedSoundRecording();
+  ~ScopedSoundRecording();
+  ScopedSoundRecording(const ScopedSoundRecording&) = delete;
+  ScopedSoundRecording& operator=(const ScopedSoundRecording&) = delete;
+};
+
+// Stream faults injected inside the scope are cleared when it ends.
+class ScopedStreamFaults {
+ public:
+  ScopedStreamFaults();
+  ~ScopedStreamFaults();
+  ScopedStreamFaults(const ScopedStreamFaults&) = delete;
+  ScopedStreamFaults& operator=(const ScopedStreamFaults&) = delete;
+};
+
+// Mac codes are kept in side files, as where extended attributes are refused.
+class ScopedMacCodeSideFiles {
+ public:
+  ScopedMacCodeSideFiles();
+  ~ScopedMacCodeSideFiles();
+  ScopedMacCodeSideFiles(const ScopedMacCodeSideFiles&) = delete;
+  ScopedMacCodeSideFiles& operator=(const ScopedMacCodeSideFiles&) = delete;
+};
