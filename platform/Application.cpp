@@ -5,8 +5,8 @@
 #include <QGuiApplication>
 
 #include "platform/MouseCursor.h"
-#include "platform/MouseCursorImpl.h"
-#include "platform/WidgetImpl.h"
+#include "platform/internal/MouseCursorImpl.h"
+#include "platform/internal/WidgetImpl.h"
 
 namespace {
 // QApplication keeps references to argc/argv for its whole life, so the

@@ -7,10 +7,10 @@
 #include <algorithm>
 
 #include "platform/Graphics.h"
-#include "platform/GraphicsTarget.h"
+#include "platform/internal/GraphicsTarget.h"
 #include "platform/MouseCursor.h"
-#include "platform/MouseCursorImpl.h"
-#include "platform/WidgetImpl.h"
+#include "platform/internal/MouseCursorImpl.h"
+#include "platform/internal/WidgetImpl.h"
 #include "platform/Window.h"
 
 CanvasWidget::CanvasWidget(Canvas* owner, QWidget* parent) : QWidget(parent), owner_(owner) {

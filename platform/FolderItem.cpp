@@ -20,7 +20,7 @@
 #include <mutex>
 #include <utility>
 
-#include "platform/FileSystemInternal.h"
+#include "platform/internal/FileSystemInternal.h"
 #include "platform/Picture.h"
 #include "platform/Sound.h"
 

@@ -9,9 +9,9 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/GraphicsTarget.h"
+#include "platform/internal/GraphicsTarget.h"
 #include "platform/Picture.h"
-#include "platform/PictureImpl.h"
+#include "platform/internal/PictureImpl.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <cerrno>
 
-#include "platform/FileSystemInternal.h"
+#include "platform/internal/FileSystemInternal.h"
 #include "platform/MemoryBlock.h"
 
 #ifndef RENAME_EXCHANGE

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "platform/FolderItem.h"
-#include "platform/MouseCursorImpl.h"
+#include "platform/internal/MouseCursorImpl.h"
 #include "platform/Picture.h"
-#include "platform/PictureImpl.h"
+#include "platform/internal/PictureImpl.h"
 
 std::shared_ptr<MouseCursor> MouseCursor::FromPicture(const std::shared_ptr<Picture>& picture,
                                                       int hotX, int hotY) {

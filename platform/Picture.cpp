@@ -11,11 +11,11 @@
 #include <array>
 #include <cstring>
 
-#include "platform/FileSystemInternal.h"
+#include "platform/internal/FileSystemInternal.h"
 #include "platform/FolderItem.h"
 #include "platform/Graphics.h"
-#include "platform/GraphicsTarget.h"
-#include "platform/PictureImpl.h"
+#include "platform/internal/GraphicsTarget.h"
+#include "platform/internal/PictureImpl.h"
 
 // ---------------------------------------------------------------------------
 // Depth reduction

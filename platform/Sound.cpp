@@ -14,7 +14,7 @@
 #include <cstring>
 #include <set>
 
-#include "platform/FileSystemInternal.h"
+#include "platform/internal/FileSystemInternal.h"
 #include "platform/FolderItem.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <limits>
 
-#include "platform/FileSystemInternal.h"
+#include "platform/internal/FileSystemInternal.h"
 #include "platform/FolderItem.h"
 
 namespace {

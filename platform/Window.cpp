@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/Application.h"
-#include "platform/WidgetImpl.h"
+#include "platform/internal/WidgetImpl.h"
 
 namespace {
 // The windows shown and not yet closed, in the order they opened.

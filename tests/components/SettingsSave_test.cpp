@@ -91,7 +91,8 @@ std::vector<Fault> Faults() {
 }
 
 TEST_F(SettingsSave, FailedStepKeepsTheOldFileWhole) {
-  const std::string next = std::string(20000, 'n') + "ぴよ";
+  std::string next(20000, 'n');
+  next += "ぴよ";
   for (const Fault& fault : Faults()) {
     SCOPED_TRACE(fault.what);
     Fresh();
@@ -158,7 +159,8 @@ class Saver {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    const std::string program = std::string(PIYOPUKU_TEST_HELPERS_DIR) + "/settings_saver";
+    std::string program = PIYOPUKU_TEST_HELPERS_DIR;
+    program += "/settings_saver";
     const std::string size = std::to_string(bytes);
     char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(prefs.c_str()),
                     const_cast<char*>(size.c_str()), nullptr};

@@ -10,9 +10,6 @@
 
 namespace {
 
-[[maybe_unused]] testing::Environment* const resources =
-    testing::AddGlobalTestEnvironment(new ResourcesEnvironment(true));
-
 namespace fs = std::filesystem;
 
 constexpr Color kRed = RGB(200, 0, 0);

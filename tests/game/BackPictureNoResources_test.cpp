@@ -1,15 +1,11 @@
-// Without BackPict and OopsPict (an empty resources folder for the whole
-// run): nothing crashes and a failed source leaves the buffer as it was.
+// Without BackPict and OopsPict (an empty resources folder): nothing crashes and a failed source leaves the buffer as it was.
 #include "tests/game/BackPictureTestSupport.h"
 
 namespace {
 
-[[maybe_unused]] testing::Environment* const resources =
-    testing::AddGlobalTestEnvironment(new ResourcesEnvironment(false));
-
 constexpr Color kRed = RGB(200, 0, 0);
 
-class BackPictureNoResources : public AppFolderTest {
+class BackPictureNoResources : public AppFolderTestOf<false> {
  protected:
   BackPictureProbe model;
 };

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/BackPicture.h"
@@ -13,6 +14,7 @@
 #include "platform/FolderItem.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "platform/TestSeams.h"
 #include "platform/Utilities.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestFolder.h"
@@ -82,35 +84,33 @@ inline std::shared_ptr<Picture> Converted(BackPicture& model, const std::shared_
   return file;
 }
 
-// Points the resources folder at solid BackPict and OopsPict stand-ins for
-// the whole run, or at an empty folder.
-class ResourcesEnvironment : public testing::Environment {
+// Points the resources folder at solid BackPict and OopsPict stand-ins, or at
+// an empty folder, for as long as it lives. The catalogue caches what it
+// loads for the whole process, so a fixture declares it before anything that
+// loads a picture.
+class ResourcesFolder {
  public:
-  explicit ResourcesEnvironment(bool withPictures) : withPictures_(withPictures) {}
-  void SetUp() override {
-    if (withPictures_) {
+  explicit ResourcesFolder(bool withPictures) : scope_(ScopedSpecialFolder::Which::Resources, Prepared(withPictures)) {}
+
+ private:
+  const std::string& Prepared(bool withPictures) {
+    if (withPictures) {
       WriteSolidPng(folder_, "BackPict.png", 400, 400, kBackColor);
       WriteSolidPng(folder_, "OopsPict.png", 400, 400, kOopsColor);
     }
-    SpecialFolder::SetResourcesFolder(folder_.Path());
+    return folder_.Path();
   }
-  void TearDown() override { SpecialFolder::SetResourcesFolder(""); }
-
- private:
-  bool withPictures_;
   TestFolder folder_;
+  ScopedSpecialFolder scope_;
 };
 
-// A fresh application folder per test, with Rnd under the test's control.
-class AppFolderTest : public testing::Test {
+// A fresh application folder per test, with Rnd under the test's control,
+// and the resources folder with or without the stand-in pictures.
+template <bool WithPictures>
+class AppFolderTestOf : public testing::Test {
  protected:
-  void SetUp() override { SpecialFolder::SetApplicationFolder(app_.Path()); }
-  void TearDown() override {
-    SpecialFolder::SetApplicationFolder("");
-    SetRndSource(nullptr);
-  }
-  static void FixRnd(double value) {
-    SetRndSource([value] { return value; });
+  void FixRnd(double value) {
+    rnd_.emplace([value] { return value; });
   }
   // A solid ordinary picture file inside "picts".
   std::string PictFile(const std::string& relative, Color color) const {
@@ -119,5 +119,9 @@ class AppFolderTest : public testing::Test {
   std::shared_ptr<FolderItem> PictItem(const std::string& relative) const {
     return FolderItem::FromPath(app_.PathOf("picts/" + relative));
   }
+  ResourcesFolder resources_{WithPictures};
   TestFolder app_;
+  ScopedSpecialFolder appScope_{ScopedSpecialFolder::Which::Application, app_.Path()};
+  std::optional<ScopedRndSource> rnd_;
 };
+using AppFolderTest = AppFolderTestOf<true>;

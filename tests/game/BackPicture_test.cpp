@@ -4,8 +4,6 @@
 
 namespace {
 
-[[maybe_unused]] testing::Environment* const resources = testing::AddGlobalTestEnvironment(new ResourcesEnvironment(true));
-
 constexpr Color kWhite = RGB(255, 255, 255);
 constexpr Color kBlack = RGB(0, 0, 0);
 
@@ -22,6 +20,7 @@ Color Grey(int level) { return RGB(level, level, level); }
 
 class BackPictureFormat : public testing::Test {
  protected:
+  ResourcesFolder resources_{true};
   BackPictureProbe model;
 };
 
@@ -54,7 +53,10 @@ struct ModeCase {
   int32_t readBack;
 };
 
-class BackPictureStampMode : public testing::TestWithParam<ModeCase> {};
+class BackPictureStampMode : public testing::TestWithParam<ModeCase> {
+ protected:
+  ResourcesFolder resources_{true};
+};
 
 TEST_P(BackPictureStampMode, SquaresAndReadBack) {
   BackPicture model;
@@ -87,7 +89,10 @@ struct KindCase {
   int32_t kind;
 };
 
-class BackPictureKind : public testing::TestWithParam<KindCase> {};
+class BackPictureKind : public testing::TestWithParam<KindCase> {
+ protected:
+  ResourcesFolder resources_{true};
+};
 
 TEST_P(BackPictureKind, Classifies) {
   BackPicture model;
@@ -129,7 +134,10 @@ struct BrightnessCase {
   int32_t kind;
 };
 
-class BackPictureBrightness : public testing::TestWithParam<BrightnessCase> {};
+class BackPictureBrightness : public testing::TestWithParam<BrightnessCase> {
+ protected:
+  ResourcesFolder resources_{true};
+};
 
 TEST_P(BackPictureBrightness, Thresholds) {
   BackPicture model;
@@ -318,6 +326,7 @@ struct FileCase {
 
 class BackPictureFile : public testing::TestWithParam<FileCase> {
  protected:
+  ResourcesFolder resources_{true};
   TestFolder folder;
 };
 
@@ -351,6 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BackPictureJpeg, TileMixedImageComesBackClose) {
   // Lossy, but the tiles must land where they belong.
+  ResourcesFolder resources(true);
   TestFolder folder;
   BackPictureProbe model;
   auto image = Framed(400, 400, 0, 0, 400);

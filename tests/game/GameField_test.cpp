@@ -17,6 +17,7 @@
 #include "platform/FolderItem.h"
 #include "platform/Picture.h"
 #include "platform/Sound.h"
+#include "platform/TestSeams.h"
 #include "platform/Utilities.h"
 #include "tests/game/GameFieldTestSupport.h"
 #include "tests/support/TestFiles.h"
@@ -24,25 +25,21 @@
 
 namespace {
 
-// The catalogue looks for a sound once per run, so the resources folder
-// holding the two move sounds is set before any test clicks.
-class MoveSounds : public testing::Environment {
+// The catalogue looks for a sound once per process, so the resources folder
+// holding the two move sounds is set before anything clicks.
+class MoveSounds {
  public:
-  void SetUp() override {
-    folder_ = std::make_unique<TestFolder>();
-    folder_->WriteFile("PanelSnd.wav", SilentWav(80));
-    folder_->WriteFile("MoveSnd.wav", SilentWav(80));
-    SpecialFolder::SetResourcesFolder(folder_->Path());
-  }
-  void TearDown() override {
-    SpecialFolder::SetResourcesFolder("");
-    folder_.reset();
-  }
+  MoveSounds() : scope_(ScopedSpecialFolder::Which::Resources, Prepared()) {}
 
  private:
-  std::unique_ptr<TestFolder> folder_;
+  const std::string& Prepared() {
+    folder_.WriteFile("PanelSnd.wav", SilentWav(80));
+    folder_.WriteFile("MoveSnd.wav", SilentWav(80));
+    return folder_.Path();
+  }
+  TestFolder folder_;
+  ScopedSpecialFolder scope_;
 };
-[[maybe_unused]] testing::Environment* const kMoveSounds = testing::AddGlobalTestEnvironment(new MoveSounds);
 
 class BackProbe : public BackPicture {
  public:
@@ -79,6 +76,7 @@ class GameFieldTest : public testing::Test {
             bonus->Points()};
   }
 
+  MoveSounds sounds_;
   FieldProbe field;
   std::shared_ptr<BonusProbe> bonus = std::make_shared<BonusProbe>();
 };

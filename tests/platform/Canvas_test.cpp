@@ -11,9 +11,9 @@
 #include "platform/FolderItem.h"
 #include "platform/Graphics.h"
 #include "platform/MouseCursor.h"
-#include "platform/MouseCursorImpl.h"
+#include "platform/internal/MouseCursorImpl.h"
 #include "platform/Picture.h"
-#include "platform/WidgetImpl.h"
+#include "platform/internal/WidgetImpl.h"
 #include "platform/Window.h"
 #include "tests/support/TestFolder.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/GraphicsTarget.h"
+#include "platform/internal/GraphicsTarget.h"
 #include "platform/Picture.h"
 #include "tests/support/TestFiles.h"
 

@@ -48,7 +48,9 @@ TEST_F(TextStream, RoundTripIsByteExact) {
 
 TEST_F(TextStream, ReadStopsAtTheCountAndTheEnd) {
   auto file = tmp.Item()->Child("f");
-  tmp.WriteFile("f", std::string(100000, 'a') + "bc");
+  std::string content(100000, 'a');
+  content += "bc";
+  tmp.WriteFile("f", content);
   auto in = TextInputStream::Open(file);
   ASSERT_NE(in, nullptr);
   bool ok = false;
