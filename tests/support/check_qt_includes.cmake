@@ -1,5 +1,5 @@
 # Fails when a source outside platform/, tools/ and tests/platform/ includes
-# a Qt header.
+# a Qt header, or one of platform's Qt-side headers in platform/internal/.
 file(GLOB_RECURSE sources
   ${ROOT}/components/* ${ROOT}/game/* ${ROOT}/app/* ${ROOT}/dialogs/*
   ${ROOT}/bench/* ${ROOT}/tests/*)
@@ -11,7 +11,7 @@ foreach(source ${sources})
   if(NOT source MATCHES "\\.(h|hpp|cpp|cc|cxx)$")
     continue()
   endif()
-  file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z0-9_]*|Qt[A-Za-z0-9_]*/[^>\"]*)[>\"]")
+  file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z0-9_]*|Qt[A-Za-z0-9_]*/[^>\"]*|platform/internal/[^>\"]*)[>\"]")
   if(lines)
     file(RELATIVE_PATH relative ${ROOT} ${source})
     list(APPEND offenders "${relative}: ${lines}")
