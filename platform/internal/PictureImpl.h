@@ -14,9 +14,14 @@ struct Picture::Impl {
   // Always Format_RGB32 and always holding colours already reduced to the
   // picture's depth, so reads, copies and saves need no further reduction.
   QImage surface;
-  // Bumped by every write; keys the drawable cache of this picture and of any
-  // picture that uses this one as its mask.
+  // Bumped by every write (each ends with Touch); keys the drawable cache of
+  // this picture and of any picture that uses this one as its mask.
   uint64_t version = 0;
+  // True while every pixel is uniformColour: set by a fill of the whole
+  // picture, cleared by any other write. A mask in this state gives one
+  // opacity to every pixel, so drawing through it needs no pixel of it.
+  bool uniform = false;
+  QRgb uniformColour = 0;
 
   std::shared_ptr<Picture> mask;
   std::shared_ptr<class Graphics> graphics;
@@ -31,9 +36,15 @@ struct Picture::Impl {
   mutable const Picture* drawableMask = nullptr;
   mutable int drawableTransparent = 0;
 
-  void Touch() { ++version; }
+
+  void Touch() {
+    ++version;
+    uniform = false;
+  }
   // The colour as a pixel of this picture's depth can hold it.
   QRgb Reduce(QRgb c) const;
+  // Reduces a run of pixels of one row in place.
+  void ReduceRun(QRgb* row, int count) const;
   // Reduces a region after something (text, smooth scaling) painted freely.
   void ReduceRect(const QRect& r);
   // Fills a rectangle already clipped to the picture.

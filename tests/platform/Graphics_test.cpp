@@ -384,3 +384,136 @@ TEST(Color, HSV) {
     EXPECT_EQ(HSV(0, 0, v), RGB(level, level, level));
   }
 }
+
+namespace {
+
+// Colours that differ from pixel to pixel, with pure white now and then.
+Color SourceAt(int i) {
+  return i % 11 == 0 ? kWhite : RGB((i * 37) % 256, (i * 91 + 13) % 256, 255 - (i * 53) % 256);
+}
+Color TargetAt(int i) { return RGB((i * 17 + 200) % 256, (i * 29) % 256, (i * 71 + 5) % 256); }
+
+// round((s * a + d * (255 - a)) / 255) in whole numbers.
+int Mixed(int s, int d, int a) { return (2 * (s * a + d * (255 - a)) + 255) / 510; }
+
+}  // namespace
+
+TEST(Graphics, BlendsExactlyAtEveryOpacityAlongShortAndLongRows) {
+  // Short rows and rows long enough for every stretch of the blending loops.
+  for (int width : {5, 300}) {
+    for (bool perPixel : {false, true}) {
+      for (bool keyed : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "width " << width << (perPixel ? " per-pixel mask" : " one grey")
+                                        << (keyed ? " keyed" : ""));
+        auto picture = Picture::Create(width, 1, 32);
+        for (int i = 0; i < width; ++i) picture->RGBSurface()->SetPixel(i, 0, SourceAt(i));
+        picture->Transparent = keyed ? 1 : 0;
+        auto mask = picture->Mask(true);
+        auto target = Picture::Create(width, 1, 32);
+        target->Graphics()->UseOldRenderer = true;
+        // One grey for the whole mask in each round, or a different grey at
+        // each pixel (its brightness the largest channel), shifted each round.
+        for (int round = 0; round < 256; ++round) {
+          std::vector<int> opacity(static_cast<size_t>(width));
+          for (int i = 0; i < width; ++i) {
+            const int grey = perPixel ? (round + i * 7) % 256 : round;
+            opacity[static_cast<size_t>(i)] = 255 - grey;
+            if (perPixel) mask->RGBSurface()->SetPixel(i, 0, RGB(grey / 2, grey, grey / 3));
+          }
+          if (!perPixel) {
+            mask->Graphics()->ForeColor = RGB(round, round, round);
+            mask->Graphics()->FillRect(0, 0, width, 1);
+          }
+          for (int i = 0; i < width; ++i) target->RGBSurface()->SetPixel(i, 0, TargetAt(i));
+          target->Graphics()->DrawPicture(picture, 0, 0);
+          int wrong = 0;
+          for (int i = 0; i < width; ++i) {
+            const Color s = SourceAt(i), d = TargetAt(i);
+            const int a = keyed && s == kWhite ? 0 : opacity[static_cast<size_t>(i)];
+            const Color expected = RGB(Mixed(s.Red, d.Red, a), Mixed(s.Green, d.Green, a), Mixed(s.Blue, d.Blue, a));
+            if (target->RGBSurface()->Pixel(i, 0) != expected && wrong++ == 0)
+              ADD_FAILURE() << "round " << round << " pixel " << i << " opacity " << a;
+          }
+          if (wrong > 0) return;
+        }
+      }
+    }
+  }
+}
+
+TEST(Graphics, AMaskFilledWholeFollowsEveryLaterWrite) {
+  const Color grey = RGB(102, 102, 102);  // opacity 0.6
+  struct Case {
+    const char* name;
+    void (*write)(const std::shared_ptr<Picture>& mask);
+  };
+  const Case cases[] = {
+      {"pixel", [](const std::shared_ptr<Picture>& m) { m->RGBSurface()->SetPixel(1, 0, kWhite); }},
+      {"part fill",
+       [](const std::shared_ptr<Picture>& m) {
+         m->Graphics()->ForeColor = kWhite;
+         m->Graphics()->FillRect(1, 0, 1, 1);
+       }},
+      {"drawn into", [](const std::shared_ptr<Picture>& m) { m->Graphics()->DrawPicture(Solid(1, 1, kWhite), 1, 0); }},
+      {"text",
+       [](const std::shared_ptr<Picture>& m) {
+         m->Graphics()->ForeColor = kWhite;
+         m->Graphics()->TextSize = 40;
+         m->Graphics()->DrawString("■■", -10, 15);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto picture = Solid(3, 1, kRed);
+    auto mask = picture->Mask(true);
+    mask->Graphics()->ForeColor = grey;
+    mask->Graphics()->FillRect(0, 0, 3, 1);
+    c.write(mask);
+    auto target = Solid(3, 1, kBlue);
+    target->Graphics()->DrawPicture(picture, 0, 0);
+    // Each pixel follows its own mask pixel, whatever the write left there.
+    for (int x = 0; x < 3; ++x) {
+      const double opacity = 1.0 - mask->RGBSurface()->Pixel(x, 0).Value();
+      EXPECT_EQ(target->RGBSurface()->Pixel(x, 0), RGB(Expected(255, 0, opacity), 0, Expected(0, 255, opacity)))
+          << "at " << x;
+    }
+    EXPECT_EQ(target->RGBSurface()->Pixel(1, 0), kBlue) << "the write did not show";
+
+    // Filled whole with the first grey again, the mask is that grey again.
+    mask->Graphics()->ForeColor = grey;
+    mask->Graphics()->FillRect(0, 0, 3, 1);
+    target->Graphics()->ForeColor = kBlue;
+    target->Graphics()->FillRect(0, 0, 3, 1);
+    target->Graphics()->DrawPicture(picture, 0, 0);
+    EXPECT_EQ(target->RGBSurface()->Pixel(1, 0), RGB(Expected(255, 0, 0.6), 0, Expected(0, 255, 0.6)));
+  }
+}
+
+TEST(Graphics, ScaledDrawingsCarryTheMaskAndTransparencyAlong) {
+  // Red and white over a mask opaque on the left, half transparent on the
+  // right, doubled across and down onto green.
+  auto pair = Solid(2, 1, kRed);
+  pair->RGBSurface()->SetPixel(1, 0, kWhite);
+  pair->Mask(true)->RGBSurface()->SetPixel(1, 0, RGB(128, 128, 128));
+  const Color green = RGB(0, 255, 0), half = RGB(Expected(255, 0, 127 / 255.0), 255, Expected(255, 0, 127 / 255.0));
+  for (int transparent : {0, 1}) {
+    SCOPED_TRACE(transparent);
+    pair->Transparent = transparent;
+    auto target = Solid(5, 2, green);
+    target->Graphics()->UseOldRenderer = true;
+    target->Graphics()->DrawPicture(pair, 0, 0, 4, 2, 0, 0, 2, 1);
+    const char right = transparent ? 'G' : 'h';
+    const std::string row = std::string("RR") + right + right + "G";
+    EXPECT_EQ(Rows(target, {{kRed, 'R'}, {green, 'G'}, {half, 'h'}}), (std::vector<std::string>{row, row}));
+  }
+}
+
+TEST(Graphics, APictureDrawnIntoItsOwnMaskReadsTheMaskAsItWas) {
+  auto picture = Solid(3, 1, kWhite);
+  auto mask = picture->Mask(true);
+  mask->RGBSurface()->SetPixel(0, 0, kWhite);  // transparent, then opaque, opaque
+  // Each mask pixel takes the white picture at the opacity the mask pixel
+  // to its left had before the drawing: none, then full.
+  mask->Graphics()->DrawPicture(picture, 1, 0);
+  EXPECT_EQ(Rows(mask, {{kWhite, 'W'}, {RGB(0, 0, 0), 'K'}}), (std::vector<std::string>{"WKW"}));
+}
