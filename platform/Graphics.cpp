@@ -131,14 +131,25 @@ void LayRun(uint32_t* dst, const uint32_t* src, const uint32_t* mask, int count,
 // opacity a giving round(src * a + dst * (1 - a)), reduced to the target's
 // depth.
 void DrawNearest(Picture::Impl& dst, const Picture& picture, const Placement& at) {
-  const Coverage cover = CoverageOf(picture);
+  Coverage cover = CoverageOf(picture);
   if (cover.mask.isNull() && cover.opacity == 0) return;
+  bool reduce = dst.depth < 24;
+  if (reduce && cover.mask.isNull() && cover.opacity == 255 && !cover.keyed) {
+    // An opaque copy lands as the source's pixels reduced to the target's
+    // depth, which need no reducing when they are at that depth already
+    // (black and white, all a 1-bit picture holds, are at every depth).
+    if (picture.Depth() == dst.depth || picture.Depth() == 1) {
+      reduce = false;
+    } else if (const QImage* reduced = ReducedImage(picture, dst)) {
+      cover.surface = *reduced;
+      reduce = false;
+    }
+  }
   const QRect& clip = at.clip;
   const Axis cols = MapAxis(clip.left(), clip.width(), at.x, at.w, at.sx, at.sw, cover.surface.width());
   const Axis rows = MapAxis(clip.top(), clip.height(), at.y, at.h, at.sy, at.sh, cover.surface.height());
   if (cols.count == 0 || rows.count == 0) return;
   const bool masked = !cover.mask.isNull();
-  const bool reduce = dst.depth < 24;
 
   // Scaled across: each source row picked out into a run once.
   std::vector<uint32_t> picked, pickedMask;

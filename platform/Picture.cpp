@@ -112,7 +112,22 @@ QRgb ReduceToDepth(QRgb c, int depth) {
   }
 }
 
-QRgb Picture::Impl::Reduce(QRgb c) const { return ReduceToDepth(c, depth); }
+namespace {
+constexpr int kPaletteMemoBits = 12;
+}  // namespace
+
+QRgb Picture::Impl::Reduce(QRgb c) const {
+  if (depth != 8) return ReduceToDepth(c, depth);
+  // Matching a colour to the palette takes a search; a picture sees the same
+  // few colours again and again.
+  if (!paletteMemo) paletteMemo = std::make_unique<uint64_t[]>(size_t{1} << kPaletteMemoBits);
+  const QRgb key = c | 0xff000000u;
+  uint64_t& entry = paletteMemo[(key * 2654435761u) >> (32 - kPaletteMemoBits)];
+  if (entry >> 32 == key) return static_cast<QRgb>(entry);
+  const QRgb reduced = ReduceToDepth(key, 8);
+  entry = (uint64_t{key} << 32) | reduced;
+  return reduced;
+}
 
 void Picture::Impl::ReduceRun(QRgb* row, int count) const {
   if (count <= 0) return;
@@ -474,6 +489,19 @@ const QImage& DrawableImage(const Picture& picture) {
   im.drawableMaskVersion = maskVersion;
   im.drawableTransparent = transparent;
   return im.drawable;
+}
+
+const QImage* ReducedImage(const Picture& picture, const Picture::Impl& target) {
+  const auto& im = picture.impl();
+  if (!im.reduced.isNull() && im.reducedDepth == target.depth && im.reducedVersion == im.version) return &im.reduced;
+  im.reduced = im.surface.copy();
+  if (im.reduced.isNull()) return nullptr;
+  uchar* bits = im.reduced.bits();
+  const qsizetype stride = im.reduced.bytesPerLine();
+  for (int y = 0; y < im.height; ++y) target.ReduceRun(reinterpret_cast<QRgb*>(bits + y * stride), im.width);
+  im.reducedDepth = target.depth;
+  im.reducedVersion = im.version;
+  return &im.reduced;
 }
 
 std::shared_ptr<Picture> PictureFromImage(const QImage& image) {

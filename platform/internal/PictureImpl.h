@@ -36,6 +36,16 @@ struct Picture::Impl {
   mutable const Picture* drawableMask = nullptr;
   mutable int drawableTransparent = 0;
 
+  // The picture reduced to a lower depth, for opaque copies into pictures of
+  // that depth; rebuilt when the picture changed.
+  mutable QImage reduced;
+  mutable int reducedDepth = 0;
+  mutable uint64_t reducedVersion = 0;
+
+  // 8-bit pictures: colours already matched to the palette, by a hash of the
+  // colour (the colour, with its alpha byte set, in the high half; the
+  // palette colour in the low half; 0 where nothing is kept yet).
+  mutable std::unique_ptr<uint64_t[]> paletteMemo;
 
   void Touch() {
     ++version;
@@ -62,6 +72,10 @@ int NearestPaletteIndex8(QRgb c);
 // (Format_RGB32), otherwise Format_ARGB32 (not premultiplied) carrying the
 // opacity of its mask and transparency. Cached on the picture.
 const QImage& DrawableImage(const Picture& picture);
+// The pixels of a picture as they land when copied opaque into a picture of
+// the target's depth (below 24). Cached on the picture; nullptr when it
+// cannot be made.
+const QImage* ReducedImage(const Picture& picture, const Picture::Impl& target);
 // A 32-bit picture holding a copy of the image; its alpha, where not all
 // opaque, becomes the mask. nullptr when the image is null or too large.
 std::shared_ptr<Picture> PictureFromImage(const QImage& image);

@@ -517,3 +517,37 @@ TEST(Graphics, APictureDrawnIntoItsOwnMaskReadsTheMaskAsItWas) {
   mask->Graphics()->DrawPicture(picture, 1, 0);
   EXPECT_EQ(Rows(mask, {{kWhite, 'W'}, {RGB(0, 0, 0), 'K'}}), (std::vector<std::string>{"WKW"}));
 }
+
+TEST(Graphics, CopiesIntoLowDepthPicturesFollowTheSourceAndTheDepth) {
+  auto source = Solid(2, 1, RGB(100, 50, 53));
+  auto eight = Picture::Create(2, 1, 8), sixteen = Picture::Create(2, 1, 16);
+  auto copyInto = [&](const std::shared_ptr<Picture>& target) {
+    target->Graphics()->DrawPicture(source, 0, 0);
+    return target->RGBSurface()->Pixel(0, 0);
+  };
+  EXPECT_EQ(copyInto(eight), RGB(102, 51, 51));
+  EXPECT_EQ(copyInto(sixteen), RGB(99, 49, 49));
+  EXPECT_EQ(copyInto(eight), RGB(102, 51, 51));
+  // A change to the source shows at the next copy, whatever wrote it.
+  source->RGBSurface()->SetPixel(0, 0, RGB(120, 118, 121));
+  EXPECT_EQ(copyInto(eight), RGB(119, 119, 119));
+  source->Graphics()->ForeColor = RGB(200, 100, 50);
+  source->Graphics()->FillRect(0, 0, 2, 1);
+  EXPECT_EQ(copyInto(sixteen), RGB(206, 99, 49));
+  source->Graphics()->DrawPicture(Solid(1, 1, RGB(17, 17, 17)), 0, 0);
+  EXPECT_EQ(copyInto(eight), RGB(17, 17, 17));
+
+  // A 16-bit source is reduced again into an 8-bit picture.
+  EXPECT_EQ(Solid(1, 1, RGB(100, 50, 53), 16)->RGBSurface()->Pixel(0, 0), RGB(99, 49, 49));
+  eight->Graphics()->DrawPicture(Solid(1, 1, RGB(100, 50, 53), 16), 0, 0);
+  EXPECT_EQ(eight->RGBSurface()->Pixel(0, 0), RGB(102, 51, 51));
+
+  // Transparency asks about the source's own pixels: a near white that the
+  // palette turns white is still drawn, pure white is not.
+  auto sprite = Solid(2, 1, kWhite);
+  sprite->RGBSurface()->SetPixel(0, 0, RGB(254, 255, 255));
+  sprite->Transparent = 1;
+  auto gauge = Solid(2, 1, RGB(0, 0, 0), 8);
+  gauge->Graphics()->DrawPicture(sprite, 0, 0);
+  EXPECT_EQ(Rows(gauge, {{kWhite, 'W'}, {RGB(0, 0, 0), 'K'}}), (std::vector<std::string>{"WK"}));
+}
