@@ -506,16 +506,51 @@ TEST(Graphics, ScaledDrawingsCarryTheMaskAndTransparencyAlong) {
     const std::string row = std::string("RR") + right + right + "G";
     EXPECT_EQ(Rows(target, {{kRed, 'R'}, {green, 'G'}, {half, 'h'}}), (std::vector<std::string>{row, row}));
   }
+
+  // A source rectangle starting left of and above the picture: the part
+  // outside draws nothing, the rest lands scaled where it belongs.
+  pair->Transparent = 0;
+  auto target = Solid(6, 4, green);
+  target->Graphics()->UseOldRenderer = true;
+  target->Graphics()->DrawPicture(pair, 0, 0, 6, 4, -1, -1, 3, 2);
+  EXPECT_EQ(Rows(target, {{kRed, 'R'}, {green, 'G'}, {half, 'h'}}),
+            (std::vector<std::string>{"GGGGGG", "GGGGGG", "GGRRhh", "GGRRhh"}));
 }
 
-TEST(Graphics, APictureDrawnIntoItsOwnMaskReadsTheMaskAsItWas) {
-  auto picture = Solid(3, 1, kWhite);
+TEST(Graphics, DrawingIntoItselfOrItsMaskReadsThePixelsAsTheyWere) {
+  // Rows long enough that the drawing would overtake what it reads, each
+  // drawn one pixel to the right over itself.
+  const int width = 300;
+  auto pattern = [](int x) { return x % 4 == 2 || x % 9 == 0; };
+
+  // A keyed picture into itself: each pixel takes its left neighbour's old
+  // colour, unless that was white.
+  auto keyed = Picture::Create(width, 1, 32);
+  for (int x = 0; x < width; ++x) keyed->RGBSurface()->SetPixel(x, 0, pattern(x) ? kWhite : SourceAt(x + 1));
+  keyed->Transparent = 1;
+  std::vector<Color> before;
+  for (int x = 0; x < width; ++x) before.push_back(keyed->RGBSurface()->Pixel(x, 0));
+  keyed->Graphics()->DrawPicture(keyed, 1, 0);
+  int wrong = 0;
+  for (int x = 1; x < width; ++x) {
+    const Color left = before[static_cast<size_t>(x - 1)];
+    if (keyed->RGBSurface()->Pixel(x, 0) != (left == kWhite ? before[static_cast<size_t>(x)] : left)) ++wrong;
+  }
+  EXPECT_EQ(wrong, 0) << "into itself";
+
+  // A white picture into its own mask of black and white: a mask pixel
+  // turns white where its left neighbour was black (opaque) and stays as it
+  // was where that was white (transparent).
+  auto picture = Picture::Create(width, 1, 32);
   auto mask = picture->Mask(true);
-  mask->RGBSurface()->SetPixel(0, 0, kWhite);  // transparent, then opaque, opaque
-  // Each mask pixel takes the white picture at the opacity the mask pixel
-  // to its left had before the drawing: none, then full.
+  for (int x = 0; x < width; ++x) mask->RGBSurface()->SetPixel(x, 0, pattern(x) ? kWhite : RGB(0, 0, 0));
   mask->Graphics()->DrawPicture(picture, 1, 0);
-  EXPECT_EQ(Rows(mask, {{kWhite, 'W'}, {RGB(0, 0, 0), 'K'}}), (std::vector<std::string>{"WKW"}));
+  wrong = 0;
+  for (int x = 1; x < width; ++x) {
+    const Color expected = !pattern(x - 1) || pattern(x) ? kWhite : RGB(0, 0, 0);
+    if (mask->RGBSurface()->Pixel(x, 0) != expected) ++wrong;
+  }
+  EXPECT_EQ(wrong, 0) << "into its mask";
 }
 
 TEST(Graphics, CopiesIntoLowDepthPicturesFollowTheSourceAndTheDepth) {

@@ -186,8 +186,10 @@ TEST(Picture, EightBitPicturesMatchEveryColourToItsNearestEntry) {
   auto p = Picture::Create(1, 1, 8);
   auto g = p->Graphics();
   int wrong = 0;
-  for (uint32_t i = 0; i < 40000; ++i) {
-    const uint32_t c = (i * 2654435761u) & 0xffffffu;
+  uint64_t state = 1;
+  for (int i = 0; i < 40000; ++i) {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    const uint32_t c = static_cast<uint32_t>(state >> 40);
     const QRgb expected = ReduceToDepth(0xff000000u | c, 8);
     const Color colour = RGB(static_cast<int>(c >> 16), static_cast<int>((c >> 8) & 0xff), static_cast<int>(c & 0xff));
     g->ForeColor = colour;
