@@ -137,12 +137,17 @@ void DrawNearest(Picture::Impl& dst, const Picture& picture, const Placement& at
   if (reduce && cover.mask.isNull() && cover.opacity == 255 && !cover.keyed) {
     // An opaque copy lands as the source's pixels reduced to the target's
     // depth, which need no reducing when they are at that depth already
-    // (black and white, all a 1-bit picture holds, are at every depth).
+    // (black and white, all a 1-bit picture holds, are at every depth). A
+    // reduced copy of the source is kept only when it is no larger than the
+    // target, as sprite sheets are; a large picture is reduced where drawn.
+    const long long sourcePixels = 1LL * picture.Width() * picture.Height();
     if (picture.Depth() == dst.depth || picture.Depth() == 1) {
       reduce = false;
-    } else if (const QImage* reduced = ReducedImage(picture, dst)) {
-      cover.surface = *reduced;
-      reduce = false;
+    } else if (sourcePixels <= 1LL * dst.width * dst.height) {
+      if (const QImage* reduced = ReducedImage(picture, dst)) {
+        cover.surface = *reduced;
+        reduce = false;
+      }
     }
   }
   const QRect& clip = at.clip;

@@ -572,6 +572,10 @@ TEST(Graphics, CopiesIntoLowDepthPicturesFollowTheSourceAndTheDepth) {
   source->Graphics()->DrawPicture(Solid(1, 1, RGB(17, 17, 17)), 0, 0);
   EXPECT_EQ(copyInto(eight), RGB(17, 17, 17));
 
+  // A source larger than the target lands reduced all the same.
+  eight->Graphics()->DrawPicture(Solid(3, 2, RGB(120, 118, 121)), -1, 0);
+  EXPECT_EQ(eight->RGBSurface()->Pixel(1, 0), RGB(119, 119, 119));
+
   // A 16-bit source is reduced again into an 8-bit picture.
   EXPECT_EQ(Solid(1, 1, RGB(100, 50, 53), 16)->RGBSurface()->Pixel(0, 0), RGB(99, 49, 49));
   eight->Graphics()->DrawPicture(Solid(1, 1, RGB(100, 50, 53), 16), 0, 0);
