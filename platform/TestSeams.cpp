@@ -38,5 +38,5 @@ ScopedSoundRecording::~ScopedSoundRecording() { SoundOutput::StopRecording(); }
 ScopedStreamFaults::ScopedStreamFaults() { StreamFaults::Reset(); }
 ScopedStreamFaults::~ScopedStreamFaults() { StreamFaults::Reset(); }
 
-ScopedMacCodeSideFiles::ScopedMacCodeSideFiles() { ForceMacCodeSideFiles(true); }
+ScopedMacCodeSideFiles::ScopedMacCodeSideFiles(bool force) { ForceMacCodeSideFiles(force); }
 ScopedMacCodeSideFiles::~ScopedMacCodeSideFiles() { ForceMacCodeSideFiles(false); }

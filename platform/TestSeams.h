@@ -65,10 +65,11 @@ class ScopedStreamFaults {
   ScopedStreamFaults& operator=(const ScopedStreamFaults&) = delete;
 };
 
-// Mac codes are kept in side files, as where extended attributes are refused.
+// With force, Mac codes are kept in side files, as where extended attributes
+// are refused.
 class ScopedMacCodeSideFiles {
  public:
-  ScopedMacCodeSideFiles();
+  explicit ScopedMacCodeSideFiles(bool force = true);
   ~ScopedMacCodeSideFiles();
   ScopedMacCodeSideFiles(const ScopedMacCodeSideFiles&) = delete;
   ScopedMacCodeSideFiles& operator=(const ScopedMacCodeSideFiles&) = delete;

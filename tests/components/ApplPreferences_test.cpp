@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/FolderItem.h"
+#include "platform/TestSeams.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestFolder.h"
 
@@ -144,12 +146,11 @@ TEST(ApplPreferences, DefaultDataFillsOnlyMissingBytes) {
 class ApplPreferencesFile : public testing::Test {
  public:
   void SetUp() override { Fresh(); }
-  void TearDown() override { SpecialFolder::SetPreferencesFolder(""); }
 
   // A new, empty Preferences folder.
   void Fresh() {
     box_ = std::make_unique<TestFolder>();
-    SpecialFolder::SetPreferencesFolder(box_->Path());
+    preferences_.emplace(ScopedSpecialFolder::Which::Preferences, box_->Path());
   }
   const TestFolder& folder() const { return *box_; }
 
@@ -177,6 +178,7 @@ class ApplPreferencesFile : public testing::Test {
   }
 
   std::unique_ptr<TestFolder> box_;
+  std::optional<ScopedSpecialFolder> preferences_;
 };
 
 TEST_F(ApplPreferencesFile, ReadsContentByteExactOrNothing) {

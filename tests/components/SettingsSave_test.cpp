@@ -16,10 +16,12 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <optional>
 
 #include "components/ApplPreferences.h"
 #include "platform/FolderItem.h"
 #include "platform/TextStream.h"
+#include "platform/TestSeams.h"
 #include "tests/helpers/settings_saver.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestFolder.h"
@@ -36,14 +38,10 @@ const std::string kCreator = "Mupo";
 class SettingsSave : public testing::Test {
  public:
   void SetUp() override { Fresh(); }
-  void TearDown() override {
-    StreamFaults::Reset();
-    SpecialFolder::SetPreferencesFolder("");
-  }
 
   void Fresh() {
     box_ = std::make_unique<TestFolder>();
-    SpecialFolder::SetPreferencesFolder(box_->Path());
+    preferences_.emplace(ScopedSpecialFolder::Which::Preferences, box_->Path());
   }
   const TestFolder& folder() const { return *box_; }
   std::string FilePath() const { return folder().PathOf(kName); }
@@ -68,6 +66,8 @@ class SettingsSave : public testing::Test {
 
  private:
   std::unique_ptr<TestFolder> box_;
+  std::optional<ScopedSpecialFolder> preferences_;
+  ScopedStreamFaults faults_;
 };
 
 // ---- Failed steps ---------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "platform/MouseCursor.h"
 #include "platform/Utilities.h"
 #include "platform/Window.h"
+#include "platform/TestSeams.h"
 
 namespace {
 
@@ -25,13 +26,12 @@ TEST(Utilities, RndStaysInTheHalfOpenUnitInterval) {
 }
 
 TEST(Utilities, SeamsReplaceAndRestoreTheSources) {
-  SetRndSource([] { return 0.25; });
-  SetMicrosecondsSource([] { return 1234.0; });
-  EXPECT_EQ(Rnd(), 0.25);
-  EXPECT_EQ(Microseconds(), 1234.0);
-
-  SetRndSource(nullptr);
-  SetMicrosecondsSource(nullptr);
+  {
+    ScopedRndSource rnd([] { return 0.25; });
+    ScopedMicrosecondsSource clock([] { return 1234.0; });
+    EXPECT_EQ(Rnd(), 0.25);
+    EXPECT_EQ(Microseconds(), 1234.0);
+  }
   bool varied = false;
   const double first = Rnd();
   for (int i = 0; i < 10 && !varied; ++i) varied = Rnd() != first;
@@ -132,7 +132,7 @@ TEST(Application, AutoQuitEndsTheRunWhenTheLastWindowCloses) {
   Log log;
   LoggingApp app(log);
   app.AutoQuit = true;
-  Application::Register(&app);
+  ScopedApplication registered(&app);
   LoggingWindow main(log, "main"), help(log, "help");
   main.Show();
   help.Show();
@@ -140,7 +140,6 @@ TEST(Application, AutoQuitEndsTheRunWhenTheLastWindowCloses) {
     help.Close();
     main.Close();
   });
-  Application::Register(nullptr);
   EXPECT_EQ(log.lines, (std::vector<std::string>{"help cancel-close", "help close",
                                                   "main cancel-close", "main close", "app close"}));
 }
@@ -148,12 +147,11 @@ TEST(Application, AutoQuitEndsTheRunWhenTheLastWindowCloses) {
 TEST(Application, QuitAsksEveryWindowThenClosesThemAll) {
   Log log;
   LoggingApp app(log);
-  Application::Register(&app);
+  ScopedApplication registered(&app);
   LoggingWindow main(log, "main"), help(log, "help");
   main.Show();
   help.Show();
   RunGuarded(app, [&] { app.Quit(); });
-  Application::Register(nullptr);
   EXPECT_FALSE(main.IsOpen());
   EXPECT_FALSE(help.IsOpen());
   EXPECT_EQ(log.lines,

@@ -11,8 +11,10 @@
 #include <filesystem>
 #include <random>
 #include <set>
+#include <optional>
 
 #include "platform/TextStream.h"
+#include "platform/TestSeams.h"
 #include "tests/platform/NoHang.h"
 #include "tests/support/TestFolder.h"
 
@@ -167,8 +169,7 @@ TEST(FolderItem, MoveReplacesTheDestination) {
 
 class MacCodes : public testing::TestWithParam<bool> {
  protected:
-  void SetUp() override { ForceMacCodeSideFiles(GetParam()); }
-  void TearDown() override { ForceMacCodeSideFiles(false); }
+  ScopedMacCodeSideFiles sideFiles_{GetParam()};
   TestFolder tmp;
 };
 
@@ -227,9 +228,9 @@ INSTANTIATE_TEST_SUITE_P(Storage, MacCodes, testing::Values(false, true),
 TEST(MacCodeSideFiles, HiddenAndReadWithoutTheSeam) {
   TestFolder tmp;
   std::string path = tmp.WriteFile("picture.png", "");
-  ForceMacCodeSideFiles(true);
+  std::optional<ScopedMacCodeSideFiles> sideFiles(std::in_place);
   bool set = FolderItem::FromPath(path)->SetMacType("PNGf");
-  ForceMacCodeSideFiles(false);
+  sideFiles.reset();
   ASSERT_TRUE(set);
 
   char value[8];
@@ -254,7 +255,7 @@ TEST(MacCodeSideFiles, WrittenPastALeftoverOfAnyKind) {
   TestFolder tmp;
   std::string path = tmp.WriteFile("ぴよぷくの設定", "00");
   const std::string leftover = tmp.PathOf(".ぴよぷくの設定.maccodes.tmp");
-  ForceMacCodeSideFiles(true);
+  ScopedMacCodeSideFiles sideFiles;
   for (bool fifo : {false, true}) {
     SCOPED_TRACE(fifo ? "FIFO" : "file");
     if (fifo) {
@@ -266,7 +267,6 @@ TEST(MacCodeSideFiles, WrittenPastALeftoverOfAnyKind) {
     EXPECT_TRUE(WithoutBlockingOnFifo(leftover, [&] { return FolderItem::FromPath(path)->SetMacType(code); }));
     EXPECT_EQ(FolderItem::FromPath(path)->MacType(), code);
   }
-  ForceMacCodeSideFiles(false);
 }
 
 TEST(FolderItem, VolumeAndFolderIdentifiers) {
@@ -327,12 +327,12 @@ TEST(SpecialFolder, ApplicationAndResourcesBesideTheExecutable) {
   EXPECT_EQ(SpecialFolder::Resources()->NativePath(), folder + "/resources");
 
   TestFolder tmp;
-  SpecialFolder::SetApplicationFolder(tmp.Path());
-  SpecialFolder::SetResourcesFolder(tmp.PathOf("res"));
-  EXPECT_EQ(GetFolderItem("")->NativePath(), tmp.Path());
-  EXPECT_EQ(SpecialFolder::Resources()->NativePath(), tmp.PathOf("res"));
-  SpecialFolder::SetApplicationFolder("");
-  SpecialFolder::SetResourcesFolder("");
+  {
+    ScopedSpecialFolder application(ScopedSpecialFolder::Which::Application, tmp.Path());
+    ScopedSpecialFolder resources(ScopedSpecialFolder::Which::Resources, tmp.PathOf("res"));
+    EXPECT_EQ(GetFolderItem("")->NativePath(), tmp.Path());
+    EXPECT_EQ(SpecialFolder::Resources()->NativePath(), tmp.PathOf("res"));
+  }
   EXPECT_EQ(GetFolderItem("")->NativePath(), folder);
   EXPECT_EQ(SpecialFolder::Resources()->NativePath(), folder + "/resources");
 }
@@ -355,10 +355,11 @@ TEST(SpecialFolder, PreferencesFollowTheEnvironment) {
   EXPECT_EQ(SpecialFolder::Preferences()->NativePath(), tmp.PathOf("home/.config"));
   EXPECT_TRUE(SpecialFolder::Preferences()->Directory());
 
-  SpecialFolder::SetPreferencesFolder(tmp.PathOf("seam"));
-  EXPECT_EQ(SpecialFolder::Preferences()->NativePath(), tmp.PathOf("seam"));
-  EXPECT_FALSE(SpecialFolder::Preferences()->Exists());
-  SpecialFolder::SetPreferencesFolder("");
+  {
+    ScopedSpecialFolder preferences(ScopedSpecialFolder::Which::Preferences, tmp.PathOf("seam"));
+    EXPECT_EQ(SpecialFolder::Preferences()->NativePath(), tmp.PathOf("seam"));
+    EXPECT_FALSE(SpecialFolder::Preferences()->Exists());
+  }
   EXPECT_EQ(SpecialFolder::Preferences()->NativePath(), tmp.PathOf("home/.config"));
 
   setenv("HOME", savedHome.c_str(), 1);

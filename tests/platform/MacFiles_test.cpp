@@ -9,6 +9,7 @@
 #include "platform/FolderItem.h"
 #include "platform/MemoryBlock.h"
 #include "platform/TextStream.h"
+#include "platform/TestSeams.h"
 #include "tests/support/TestFolder.h"
 
 namespace fs = std::filesystem;
@@ -91,8 +92,8 @@ TEST(MemoryBlock, BoundsAndStrings) {
 
 class ExchangeFiles : public testing::TestWithParam<bool> {
  protected:
+  ScopedMacCodeSideFiles sideFiles_{GetParam()};
   void SetUp() override {
-    ForceMacCodeSideFiles(GetParam());
     base = FolderItem::FromPath(tmp.WriteFile("ぴよぷくの設定", "00old"));
     temporary = base->TemporaryFolder();
     ASSERT_NE(temporary, nullptr);
@@ -102,7 +103,6 @@ class ExchangeFiles : public testing::TestWithParam<bool> {
     ASSERT_TRUE(base->SetMacType("PREF") && base->SetMacCreator("Mupo"));
     ASSERT_TRUE(shadow->SetMacType("NEW!"));
   }
-  void TearDown() override { ForceMacCodeSideFiles(false); }
 
   void ExpectUnchanged() {
     EXPECT_EQ(Content(base), "00old");

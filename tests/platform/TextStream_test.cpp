@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/FolderItem.h"
+#include "platform/TestSeams.h"
 #include "tests/platform/NoHang.h"
 #include "tests/support/TestFolder.h"
 
@@ -21,7 +22,7 @@ std::string ReadBack(const std::shared_ptr<FolderItem>& file) {
 
 class TextStream : public testing::Test {
  protected:
-  void TearDown() override { StreamFaults::Reset(); }
+  ScopedStreamFaults faults_;
   TestFolder tmp;
 };
 
