@@ -112,31 +112,51 @@ QRgb ReduceToDepth(QRgb c, int depth) {
   }
 }
 
-QRgb Picture::Impl::Reduce(QRgb c) const { return ReduceToDepth(c, depth); }
+namespace {
+constexpr int kPaletteMemoBits = 12;
+}  // namespace
+
+QRgb Picture::Impl::Reduce(QRgb c) const {
+  if (depth != 8) return ReduceToDepth(c, depth);
+  // Matching a colour to the palette takes a search; a picture sees the same
+  // few colours again and again.
+  if (!paletteMemo) paletteMemo = std::make_unique<uint64_t[]>(size_t{1} << kPaletteMemoBits);
+  const QRgb key = c | 0xff000000u;
+  uint64_t& entry = paletteMemo[(key * 2654435761u) >> (32 - kPaletteMemoBits)];
+  if (entry >> 32 == key) return static_cast<QRgb>(entry);
+  const QRgb reduced = ReduceToDepth(key, 8);
+  entry = (uint64_t{key} << 32) | reduced;
+  return reduced;
+}
+
+void Picture::Impl::ReduceRun(QRgb* row, int count) const {
+  if (count <= 0) return;
+  // Runs are mostly a few colours at a time: remember the last one.
+  QRgb lastIn = row[0] | 0xff000000u, lastOut = Reduce(lastIn);
+  for (int x = 0; x < count; ++x) {
+    const QRgb c = row[x] | 0xff000000u;
+    if (c != lastIn) {
+      lastIn = c;
+      lastOut = Reduce(c);
+    }
+    row[x] = lastOut;
+  }
+}
 
 void Picture::Impl::ReduceRect(const QRect& area) {
   QRect r = area & QRect(0, 0, width, height);
   if (depth >= 24 || r.isEmpty()) return;
   uchar* bits = surface.bits();
   const qsizetype stride = surface.bytesPerLine();
-  // Painted regions are mostly runs of a few colours: remember the last one.
-  QRgb lastIn = 0, lastOut = Reduce(0);
-  for (int y = r.top(); y <= r.bottom(); ++y) {
-    QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
-    for (int x = r.left(); x <= r.right(); ++x) {
-      QRgb c = row[x] | 0xff000000u;
-      if (c != lastIn) {
-        lastIn = c;
-        lastOut = Reduce(c);
-      }
-      row[x] = lastOut;
-    }
-  }
+  for (int y = r.top(); y <= r.bottom(); ++y) ReduceRun(reinterpret_cast<QRgb*>(bits + y * stride) + r.left(), r.width());
 }
 
 void Picture::Impl::Fill(const QRect& r, QRgb c) {
   if (r.isEmpty()) return;
   const QRgb value = Reduce(c);
+  // Filling a picture of one colour with that colour changes nothing (the
+  // fader holding its opacity does this every tick).
+  if (uniform && uniformColour == value) return;
   uchar* bits = surface.bits();
   const qsizetype stride = surface.bytesPerLine();
   for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -144,6 +164,10 @@ void Picture::Impl::Fill(const QRect& r, QRgb c) {
     std::fill_n(row + r.left(), r.width(), value);
   }
   Touch();
+  if (r == QRect(0, 0, width, height)) {
+    uniform = true;
+    uniformColour = value;
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -332,6 +356,8 @@ std::shared_ptr<Picture> Picture::Create(int width, int height, int depth) {
   impl->surface = QImage(width, height, QImage::Format_RGB32);
   if (impl->surface.isNull()) return nullptr;  // out of memory
   impl->surface.fill(qRgb(255, 255, 255));
+  impl->uniform = true;
+  impl->uniformColour = qRgb(255, 255, 255);
   return std::shared_ptr<Picture>(new Picture(std::move(impl)));
 }
 
@@ -349,8 +375,7 @@ std::shared_ptr<Picture> Picture::Mask(bool create) {
     impl_->mask = Create(impl_->width, impl_->height, 32);
     if (impl_->mask) {
       auto& m = impl_->mask->impl();
-      m.surface.fill(qRgb(0, 0, 0));
-      m.Touch();
+      m.Fill(m.surface.rect(), qRgb(0, 0, 0));
     }
   }
   return impl_->mask;
@@ -464,6 +489,19 @@ const QImage& DrawableImage(const Picture& picture) {
   im.drawableMaskVersion = maskVersion;
   im.drawableTransparent = transparent;
   return im.drawable;
+}
+
+const QImage* ReducedImage(const Picture& picture, const Picture::Impl& target) {
+  const auto& im = picture.impl();
+  if (!im.reduced.isNull() && im.reducedDepth == target.depth && im.reducedVersion == im.version) return &im.reduced;
+  im.reduced = im.surface.copy();
+  if (im.reduced.isNull()) return nullptr;
+  uchar* bits = im.reduced.bits();
+  const qsizetype stride = im.reduced.bytesPerLine();
+  for (int y = 0; y < im.height; ++y) target.ReduceRun(reinterpret_cast<QRgb*>(bits + y * stride), im.width);
+  im.reducedDepth = target.depth;
+  im.reducedVersion = im.version;
+  return &im.reduced;
 }
 
 std::shared_ptr<Picture> PictureFromImage(const QImage& image) {

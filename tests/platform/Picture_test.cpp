@@ -12,6 +12,7 @@
 
 #include "platform/FolderItem.h"
 #include "platform/Graphics.h"
+#include "platform/internal/PictureImpl.h"
 #include "tests/platform/NoHang.h"
 #include "tests/support/TestFolder.h"
 
@@ -177,6 +178,32 @@ TEST(Picture, PixelsAreReducedToTheDepth) {
     target->Graphics()->DrawPicture(p, 0, 0);
     EXPECT_EQ(target->RGBSurface()->Pixel(1, 1), c.out);
   }
+}
+
+TEST(Picture, EightBitPicturesMatchEveryColourToItsNearestEntry) {
+  // Far more colours than a picture keeps matched, each against the palette
+  // searched afresh.
+  auto p = Picture::Create(1, 1, 8);
+  auto g = p->Graphics();
+  int wrong = 0;
+  uint64_t state = 1;
+  for (int i = 0; i < 40000; ++i) {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    const uint32_t c = static_cast<uint32_t>(state >> 40);
+    const QRgb expected = ReduceToDepth(0xff000000u | c, 8);
+    const Color colour = RGB(static_cast<int>(c >> 16), static_cast<int>((c >> 8) & 0xff), static_cast<int>(c & 0xff));
+    g->ForeColor = colour;
+    g->FillRect(0, 0, 1, 1);
+    if (p->RGBSurface()->Pixel(0, 0) != RGB(qRed(expected), qGreen(expected), qBlue(expected)) && wrong++ == 0)
+      ADD_FAILURE() << std::hex << c;
+    // A colour seen before comes out the same the second time.
+    if (i % 7 == 0) {
+      p->RGBSurface()->SetPixel(0, 0, colour);
+      if (p->RGBSurface()->Pixel(0, 0) != RGB(qRed(expected), qGreen(expected), qBlue(expected)) && wrong++ == 0)
+        ADD_FAILURE() << "again " << std::hex << c;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST(Picture, PureBlackAndWhiteSurviveEveryDepth) {
