@@ -51,6 +51,8 @@ int NearestPaletteIndex8(QRgb c);
 // (Format_RGB32), otherwise Format_ARGB32 (not premultiplied) carrying the
 // opacity of its mask and transparency. Cached on the picture.
 const QImage& DrawableImage(const Picture& picture);
-// A 32-bit picture holding a copy of the image; its alpha, where not all
-// opaque, becomes the mask. nullptr when the image is null or too large.
-std::shared_ptr<Picture> PictureFromImage(const QImage& image);
+// A 32-bit picture made from the image; its alpha, where not all opaque,
+// becomes the mask. An image handed over with std::move becomes the surface
+// itself where it is 32 bits a pixel, so no second full copy is made.
+// nullptr when the image is null or too large.
+std::shared_ptr<Picture> PictureFromImage(QImage image);
