@@ -117,6 +117,14 @@ bool WriteSideCode(const std::string& path, int slot, const std::string& code) {
   return false;
 }
 
+// Best effort, like the folder syncs.
+void SyncFile(const std::string& path) {
+  int fd = fsinternal::OpenRegular(path, O_RDONLY);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
 std::string ReadMacCode(const std::string& path, const char* attribute, int slot) {
   if (!forceSideFiles) {
     char value[16];
@@ -137,6 +145,9 @@ bool WriteMacCode(const std::string& path, const char* attribute, int slot, cons
     if (result == 0 || (code.empty() && errno == ENODATA)) {
       // A cleared code must not come back from an old side file.
       if (code.empty() && access(SideFilePath(path).c_str(), F_OK) == 0) return WriteSideCode(path, slot, code);
+      // The codes say whose file it is: flushed with it, so a power cut
+      // cannot leave the settings looking like another program's file.
+      SyncFile(path);
       return true;
     }
     if (errno != ENOTSUP) return false;
