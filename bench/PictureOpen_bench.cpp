@@ -3,11 +3,10 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "platform/Application.h"
@@ -15,31 +14,13 @@
 #include "platform/FolderItem.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "tests/support/ResidentMemory.h"
 
 namespace {
 
 constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
 constexpr double kMiB = 1024.0 * 1024.0;
-
-// A field of /proc/self/status, in kilobytes; -1 when it cannot be read.
-long long StatusKb(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.compare(0, field.size() + 1, field + ":") != 0) continue;
-    std::istringstream value(line.substr(field.size() + 1));
-    long long kb = -1;
-    value >> kb;
-    return kb;
-  }
-  return -1;
-}
-
-bool ResetPeak() {
-  std::ofstream clear("/proc/self/clear_refs");
-  return static_cast<bool>(clear << "5" << std::flush);
-}
 
 // A photo-like JPEG: small blocks of changing colour, so it compresses about
 // as a photo does.
@@ -79,18 +60,17 @@ void BM_OpenPhotoJpeg(benchmark::State& state) {
   }
   double peak = 0;
   for (auto _ : state) {
-    if (!ResetPeak()) {
-      state.SkipWithError("peak resident memory cannot be reset here");
+    std::shared_ptr<Picture> picture;
+    const long long growth = PeakGrowth([&] { picture = Picture::Open(photo.file); });
+    if (growth < 0) {
+      state.SkipWithError("peak resident memory cannot be measured here");
       return;
     }
-    const long long before = StatusKb("VmRSS");
-    auto picture = Picture::Open(photo.file);
-    const long long after = StatusKb("VmHWM");
     if (!picture) {
       state.SkipWithError("the photo did not open");
       return;
     }
-    peak = std::max(peak, (after - before) / 1024.0);
+    peak = std::max(peak, growth / kMiB);
     benchmark::DoNotOptimize(picture->Width());
   }
   state.counters["PeakMiB"] = peak;

@@ -3,49 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "platform/FolderItem.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "tests/platform/PictureFiles.h"
+#include "tests/support/ResidentMemory.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
 
 using namespace picturefiles;
-
-// A field of /proc/self/status, in kilobytes; -1 when it cannot be read.
-long long StatusKb(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.compare(0, field.size() + 1, field + ":") != 0) continue;
-    std::istringstream value(line.substr(field.size() + 1));
-    long long kb = -1;
-    value >> kb;
-    return kb;
-  }
-  return -1;
-}
-
-// How far resident memory rose above its size before the call, at its
-// highest, in bytes: the high-water mark is reset first. -1 when the system
-// does not let it be measured.
-long long PeakGrowth(const std::function<void()>& call) {
-  {
-    std::ofstream clear("/proc/self/clear_refs");
-    if (!(clear << "5" << std::flush)) return -1;
-  }
-  const long long before = StatusKb("VmRSS");
-  call();
-  const long long peak = StatusKb("VmHWM");
-  return before < 0 || peak < 0 ? -1 : (peak - before) * 1024;
-}
 
 struct DeclaredLarge {
   const char* what;
