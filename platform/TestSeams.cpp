@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/FolderItem.h"
+#include "platform/MacFiles.h"
 #include "platform/Sound.h"
 #include "platform/TextStream.h"
 #include "platform/Utilities.h"
@@ -40,3 +41,6 @@ ScopedStreamFaults::~ScopedStreamFaults() { StreamFaults::Reset(); }
 
 ScopedMacCodeSideFiles::ScopedMacCodeSideFiles(bool force) { ForceMacCodeSideFiles(force); }
 ScopedMacCodeSideFiles::~ScopedMacCodeSideFiles() { ForceMacCodeSideFiles(false); }
+
+ScopedSideFileSwapFaults::ScopedSideFileSwapFaults() { FailSideFileSwaps(true); }
+ScopedSideFileSwapFaults::~ScopedSideFileSwapFaults() { FailSideFileSwaps(false); }

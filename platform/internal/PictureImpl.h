@@ -76,6 +76,8 @@ const QImage& DrawableImage(const Picture& picture);
 // the target's depth (below 24). Cached on the picture; nullptr when it
 // cannot be made.
 const QImage* ReducedImage(const Picture& picture, const Picture::Impl& target);
-// A 32-bit picture holding a copy of the image; its alpha, where not all
-// opaque, becomes the mask. nullptr when the image is null or too large.
-std::shared_ptr<Picture> PictureFromImage(const QImage& image);
+// A 32-bit picture made from the image; its alpha, where not all opaque,
+// becomes the mask. An image handed over with std::move becomes the surface
+// itself where it is 32 bits a pixel, so no second full copy is made.
+// nullptr when the image is null or too large.
+std::shared_ptr<Picture> PictureFromImage(QImage image);
