@@ -5,6 +5,7 @@
 #include "platform/Sound.h"
 #include "platform/TextStream.h"
 #include "platform/Utilities.h"
+#include "platform/internal/ApplicationImpl.h"
 
 ScopedRndSource::ScopedRndSource(std::function<double()> source) { SetRndSource(std::move(source)); }
 ScopedRndSource::~ScopedRndSource() { SetRndSource(nullptr); }
@@ -40,3 +41,9 @@ ScopedStreamFaults::~ScopedStreamFaults() { StreamFaults::Reset(); }
 
 ScopedMacCodeSideFiles::ScopedMacCodeSideFiles() { ForceMacCodeSideFiles(true); }
 ScopedMacCodeSideFiles::~ScopedMacCodeSideFiles() { ForceMacCodeSideFiles(false); }
+
+ScopedLaunchDocuments::ScopedLaunchDocuments(std::vector<std::string> paths)
+    : saved_(LaunchDocuments()) {
+  SetLaunchDocuments(std::move(paths));
+}
+ScopedLaunchDocuments::~ScopedLaunchDocuments() { SetLaunchDocuments(std::move(saved_)); }

@@ -4,6 +4,7 @@
 // also when a failed assertion leaves the test early.
 #include <functional>
 #include <string>
+#include <vector>
 
 class Application;
 
@@ -72,4 +73,17 @@ class ScopedMacCodeSideFiles {
   ~ScopedMacCodeSideFiles();
   ScopedMacCodeSideFiles(const ScopedMacCodeSideFiles&) = delete;
   ScopedMacCodeSideFiles& operator=(const ScopedMacCodeSideFiles&) = delete;
+};
+
+// Application::Run hands over these paths as the documents named on the
+// command line, in place of the real ones.
+class ScopedLaunchDocuments {
+ public:
+  explicit ScopedLaunchDocuments(std::vector<std::string> paths);
+  ~ScopedLaunchDocuments();
+  ScopedLaunchDocuments(const ScopedLaunchDocuments&) = delete;
+  ScopedLaunchDocuments& operator=(const ScopedLaunchDocuments&) = delete;
+
+ private:
+  std::vector<std::string> saved_;
 };

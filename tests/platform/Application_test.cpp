@@ -4,9 +4,12 @@
 #include <QTimer>
 
 #include "platform/Application.h"
+#include "platform/FolderItem.h"
 #include "platform/MouseCursor.h"
+#include "platform/TestSeams.h"
 #include "platform/Utilities.h"
 #include "platform/Window.h"
+#include "tests/platform/LoopSupport.h"
 
 namespace {
 
@@ -89,8 +92,11 @@ class LoggingApp : public Application {
  public:
   explicit LoggingApp(Log& log) : log_(log) {}
   void Event_Close() override { log_.lines.push_back("app close"); }
+  void Event_OpenDocument(const std::shared_ptr<FolderItem>& item) override {
+    log_.lines.push_back("document " + item->Name());
+  }
 
- private:
+ protected:
   Log& log_;
 };
 
@@ -104,7 +110,7 @@ class LoggingWindow : public Window {
   }
   void Event_Close() override { log_.lines.push_back(name_ + " close"); }
 
- private:
+ protected:
   Log& log_;
   std::string name_;
 
@@ -112,20 +118,35 @@ class LoggingWindow : public Window {
   bool refuse_;
 };
 
-// Runs the application, with a guard that ends a run that would hang.
-int RunGuarded(Application& app, std::function<void()> during) {
-  QTimer::singleShot(0, during);
-  bool guardFired = false;
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [&] {
-    guardFired = true;
-    QCoreApplication::quit();
+// Both also log their Open events.
+class OpeningApp : public LoggingApp {
+ public:
+  using LoggingApp::LoggingApp;
+  void Event_Open() override { log_.lines.push_back("app open"); }
+};
+
+class OpeningWindow : public LoggingWindow {
+ public:
+  using LoggingWindow::LoggingWindow;
+  void Event_Open() override { log_.lines.push_back(name_ + " open"); }
+};
+
+TEST(Application, CommandLineDocumentsComeAfterTheOpenEvents) {
+  Log log;
+  OpeningApp app(log);
+  ScopedApplication registered(nullptr);
+  ScopedLaunchDocuments documents({"/tmp/one.png", "/tmp/two.jpg"});
+  std::shared_ptr<OpeningWindow> main;
+  HangGuard guard;
+  PlatformMain([&] {
+    Application::Register(&app);
+    main = NewWindow<OpeningWindow>(log, "main");
+    QTimer::singleShot(0, [&] { app.Quit(); });
+    return 0;
   });
-  guard.start(2000);
-  const int code = app.Run();
-  EXPECT_FALSE(guardFired) << "the run did not end by itself";
-  return code;
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"app open", "main open", "document one.png",
+                                                  "document two.jpg", "main cancel-close quitting",
+                                                  "main close", "app close"}));
 }
 
 TEST(Application, AutoQuitEndsTheRunWhenTheLastWindowCloses) {
@@ -156,9 +177,10 @@ TEST(Application, QuitAsksEveryWindowThenClosesThemAll) {
   Application::Register(nullptr);
   EXPECT_FALSE(main.IsOpen());
   EXPECT_FALSE(help.IsOpen());
+  // Front to back: the later window is in front.
   EXPECT_EQ(log.lines,
-            (std::vector<std::string>{"main cancel-close quitting", "help cancel-close quitting",
-                                      "main close", "help close", "app close"}));
+            (std::vector<std::string>{"help cancel-close quitting", "main cancel-close quitting",
+                                      "help close", "main close", "app close"}));
 }
 
 TEST(Application, AWindowRefusingCancelsTheQuit) {
@@ -171,6 +193,31 @@ TEST(Application, AWindowRefusingCancelsTheQuit) {
   EXPECT_EQ(log.lines, (std::vector<std::string>{"main cancel-close quitting"}));
   main.refuse_ = false;
   main.Close();
+}
+
+class ClosingAtOnce : public OpeningWindow {
+ public:
+  using OpeningWindow::OpeningWindow;
+  void Event_Open() override {
+    OpeningWindow::Event_Open();
+    Close();
+  }
+};
+
+TEST(Application, ALastWindowClosingBeforeTheLoopStillEndsTheRun) {
+  Log log;
+  OpeningApp app(log);
+  app.AutoQuit = true;
+  ScopedApplication registered(nullptr);
+  std::shared_ptr<ClosingAtOnce> only;
+  HangGuard guard;
+  PlatformMain([&] {
+    Application::Register(&app);
+    only = NewWindow<ClosingAtOnce>(log, "only");
+    return 0;
+  });
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"app open", "only open", "only cancel-close",
+                                                  "only close", "app close"}));
 }
 
 }  // namespace

@@ -2,10 +2,8 @@
 
 #include <QCoreApplication>
 #include <QCursor>
-#include <QEventLoop>
 #include <QImage>
 #include <QMouseEvent>
-#include <QTimer>
 
 #include "platform/Canvas.h"
 #include "platform/FolderItem.h"
@@ -15,6 +13,7 @@
 #include "platform/Picture.h"
 #include "platform/internal/WidgetImpl.h"
 #include "platform/Window.h"
+#include "tests/platform/LoopSupport.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
@@ -67,12 +66,6 @@ class LoggingWindow : public Window {
  private:
   Log& log_;
 };
-
-void Spin(int ms) {
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
-}
 
 void Mouse(QWidget* w, QEvent::Type type, int x, int y, Qt::MouseButton button,
            Qt::MouseButtons buttons) {
@@ -137,7 +130,7 @@ TEST(Window, ControlsAndWindowsMayGoInEitherOrder) {
   LoggingCanvas late(window.get(), log, "late");
   window->Show();
   early.reset();
-  EXPECT_EQ(window->Controls(), (std::vector<Canvas*>{&late}));
+  EXPECT_EQ(window->Controls(), (std::vector<Control*>{&late}));
   window->UpdateNow();
   window.reset();
   EXPECT_EQ(late.ParentWindow(), nullptr);
