@@ -112,7 +112,23 @@ std::shared_ptr<ResourceFork> Application::ResourceFork() {
   return fork_;
 }
 
-void Application::Register(Application* app) { currentApp = app; }
+void Application::SetMenuBar(std::shared_ptr<class MenuBar> bar) {
+  menuBar_ = std::move(bar);
+  RefreshMenuBars();
+}
+
+void Application::AddMenuHandler(const std::string& name, std::function<bool()> handler) {
+  menuHandlers_.Add(name, [handler = std::move(handler)](int) { return handler && handler(); });
+}
+
+void Application::AddMenuHandler(const std::string& name, std::function<bool(int)> handler) {
+  menuHandlers_.Add(name, std::move(handler));
+}
+
+void Application::Register(Application* app) {
+  currentApp = app;
+  RefreshMenuBars();
+}
 
 Application* Application::Current() { return currentApp; }
 

@@ -1,6 +1,9 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
+
+#include "platform/Menu.h"
 
 class FolderItem;
 class MouseCursor;
@@ -45,6 +48,16 @@ class Application {
 
   std::shared_ptr<class ResourceFork> ResourceFork();
 
+  // The application's menu bar, which every document window shows unless
+  // it has one of its own.
+  const std::shared_ptr<class MenuBar>& MenuBar() const { return menuBar_; }
+  void SetMenuBar(std::shared_ptr<class MenuBar> bar);
+  // Menu handlers of the application (see Menu.h): they take what the
+  // frontmost window's left. The second form is given the index of the
+  // chosen item of an indexed group.
+  void AddMenuHandler(const std::string& name, std::function<bool()> handler);
+  void AddMenuHandler(const std::string& name, std::function<bool(int index)> handler);
+
   // Makes this the application object; nullptr unregisters.
   static void Register(Application* app);
   static Application* Current();
@@ -59,6 +72,9 @@ class Application {
   void Quit();
 
  private:
+  friend void ChooseMenuItem(const std::shared_ptr<MenuItem>& item);
+  std::shared_ptr<class MenuBar> menuBar_;
+  MenuHandlers menuHandlers_;
   std::shared_ptr<class MouseCursor> cursor_;
   std::shared_ptr<class ResourceFork> fork_;
 };

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -13,6 +14,7 @@
 #include "platform/Application.h"
 #include "platform/Control.h"
 #include "platform/internal/ApplicationImpl.h"
+#include "platform/internal/MenuImpl.h"
 #include "platform/internal/WidgetImpl.h"
 
 using State = Window::Impl::State;
@@ -29,10 +31,6 @@ void Forget(std::vector<Window*>& list, Window* window) {
   list.erase(std::remove(list.begin(), list.end(), window), list.end());
 }
 
-void BringToFront(Window* window) {
-  auto it = std::find(openWindows.begin(), openWindows.end(), window);
-  if (it != openWindows.end()) std::rotate(openWindows.begin(), it, it + 1);
-}
 
 // Lets go of the platform's hold once the event loop comes round: the close
 // may be running inside one of the window's own handlers.
@@ -76,7 +74,20 @@ bool KeyText(const QKeyEvent& event, std::string& key) {
 WindowWidget::WindowWidget(Window* owner) : owner(owner) {}
 
 bool WindowWidget::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate && owner != nullptr) BringToFront(owner);
+  if (owner != nullptr && event->type() == QEvent::WindowActivate) BringWindowToFront(owner);
+  // A key press that no control claimed for itself is about to be matched
+  // against the menus' shortcuts (Ctrl and a key): the items must be current
+  // first, so a shortcut works exactly while its item is enabled.
+  if (owner != nullptr && event->type() == QEvent::ShortcutOverride &&
+      owner->impl().menuBar != nullptr) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    std::string text;
+    if (KeyText(*key, text) &&
+        (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+      BringWindowToFront(owner);
+      UpdateMenus();
+    }
+  }
   return QWidget::event(event);
 }
 
@@ -110,6 +121,11 @@ void ContentWidget::mousePressEvent(QMouseEvent* event) {
   // A press that a control passed on is not one on the background.
   if (owner == nullptr || event->button() != Qt::LeftButton || childAt(p) != nullptr) return;
   owner->Event_MouseDown(p.x(), p.y());
+}
+
+void BringWindowToFront(Window* window) {
+  auto it = std::find(openWindows.begin(), openWindows.end(), window);
+  if (it != openWindows.end()) std::rotate(openWindows.begin(), it, it + 1);
 }
 
 QWidget* ContentOf(Window* window) {
@@ -303,6 +319,7 @@ void Window::showWidget() {
   if (widget == nullptr) return;
   if (!impl_->placed) {
     impl_->placed = true;
+    installMenuBar();
     place();
   }
   applyTabOrder();
@@ -312,7 +329,7 @@ void Window::showWidget() {
     widget->show();
   }
   widget->activateWindow();
-  BringToFront(this);
+  BringWindowToFront(this);
 }
 
 void Window::Show() {
@@ -324,6 +341,42 @@ void Window::Show() {
     showWidget();
   }
   // Waiting or opening: shown when its opening ends.
+}
+
+std::shared_ptr<MenuBar> Window::MenuBar() const {
+  if (menuBar_) return menuBar_;
+  Application* app = Application::Current();
+  return app != nullptr ? app->MenuBar() : nullptr;
+}
+
+void Window::SetMenuBar(std::shared_ptr<class MenuBar> bar) {
+  menuBar_ = std::move(bar);
+  if (impl_->placed) installMenuBar();
+}
+
+void Window::AddMenuHandler(const std::string& name, std::function<bool()> handler) {
+  menuHandlers_.Add(name, [handler = std::move(handler)](int) { return handler && handler(); });
+}
+
+void Window::AddMenuHandler(const std::string& name, std::function<bool(int)> handler) {
+  menuHandlers_.Add(name, std::move(handler));
+}
+
+void Window::installMenuBar() {
+  if (!impl_->widget) return;
+  std::shared_ptr<class MenuBar> model =
+      impl_->frame == FrameDocument ? MenuBar() : std::shared_ptr<class MenuBar>();
+  delete impl_->menuBar;
+  impl_->menuBar = nullptr;
+  if (model != nullptr) impl_->menuBar = MakeMenuBar(model, this, impl_->widget.get());
+  // Above the content, which keeps its size.
+  impl_->layout->setMenuBar(impl_->menuBar);
+}
+
+void RefreshMenuBars() {
+  for (Window* window : openWindows) {
+    if (window->impl().placed) window->installMenuBar();
+  }
 }
 
 void Window::ShowModal() {

@@ -1,9 +1,11 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Color.h"
+#include "platform/Menu.h"
 
 class Control;
 
@@ -67,6 +69,16 @@ class Window : public std::enable_shared_from_this<Window> {
   bool Visible() const;
   void SetVisible(bool visible);
 
+  // The bar a document window shows: its own, or else the application's. A
+  // modal dialog shows none.
+  std::shared_ptr<class MenuBar> MenuBar() const;
+  void SetMenuBar(std::shared_ptr<class MenuBar> bar);
+  // Menu handlers of this window (see Menu.h); they take a choice while the
+  // window is the frontmost one. The second form is given the index of the
+  // chosen item of an indexed group.
+  void AddMenuHandler(const std::string& name, std::function<bool()> handler);
+  void AddMenuHandler(const std::string& name, std::function<bool(int index)> handler);
+
   // The opening step (see above); once only, and never after a close.
   void Open();
   // Opens the window if it is new, makes it visible and brings it to the
@@ -87,6 +99,8 @@ class Window : public std::enable_shared_from_this<Window> {
   // true cancels the close; appQuitting: the close is part of quitting.
   virtual bool Event_CancelClose(bool appQuitting) { (void)appQuitting; return false; }
   virtual void Event_Close() {}
+  // The menu update while this is the frontmost window (see Menu.h).
+  virtual void Event_EnableMenuItems() {}
   // A key press that reached the window (no control took it): the typed
   // text, or for a key without one "\r", "\t", chr(8), chr(27), chr(127) or
   // the arrows chr(28) to chr(31); empty for other keys. true: handled.
@@ -106,6 +120,10 @@ class Window : public std::enable_shared_from_this<Window> {
   friend class WindowWidget;  // a close asked for by the window system
   friend bool CloseAllWindows(bool appQuitting);
   friend void OpenPendingWindows();
+  friend void RefreshMenuBars();
+  friend void ChooseMenuItem(const std::shared_ptr<MenuItem>& item);
+  // Builds the Qt menu bar the window shows, again when it changed.
+  void installMenuBar();
   // The close sequence; false when Event_CancelClose refused it.
   bool close(bool appQuitting);
   // The controls' Open events and the window's, then the showing.
@@ -118,6 +136,8 @@ class Window : public std::enable_shared_from_this<Window> {
 
   std::unique_ptr<Impl> impl_;
   std::vector<Control*> controls_;
+  std::shared_ptr<class MenuBar> menuBar_;
+  MenuHandlers menuHandlers_;
 };
 
 // The open windows, front to back: WindowAt(0) is the frontmost. nullptr

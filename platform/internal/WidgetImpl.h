@@ -44,6 +44,7 @@ struct Window::Impl {
   std::unique_ptr<WindowWidget> widget;  // null before the platform starts
   ContentWidget* content = nullptr;      // owned by widget
   QVBoxLayout* layout = nullptr;
+  QWidget* menuBar = nullptr;              // owned by widget
   QEventLoop* modalLoop = nullptr;
   bool placed = false;
   std::string title;
@@ -101,6 +102,11 @@ QWidget* ContentOf(Window* window);
 // Quitting: asks every open window Event_CancelClose(true); when none
 // refuses, closes them all and returns true.
 bool CloseAllWindows(bool appQuitting);
+// The window comes to the front of the list of open windows.
+void BringWindowToFront(Window* window);
+// The shown document windows build their menu bars again (the
+// application's bar changed).
+void RefreshMenuBars();
 // Run's step after the application's Open: the waiting windows open.
 void OpenPendingWindows();
 
