@@ -54,8 +54,14 @@ void Control::attach() {
   // Event_Open cannot be reached yet.
   if (window_ != nullptr && window_->IsOpen() &&
       window_->impl().state != Window::Impl::State::Pending) {
-    // The widget goes with the control or its window, and the call with it.
-    QMetaObject::invokeMethod(widget, [this] { Event_Open(); }, Qt::QueuedConnection);
+    // The widget goes with the control or its window, and the call with it;
+    // a window closed meanwhile opens nothing more.
+    QMetaObject::invokeMethod(
+        widget,
+        [this] {
+          if (window_ != nullptr && window_->IsOpen()) Event_Open();
+        },
+        Qt::QueuedConnection);
   }
 }
 

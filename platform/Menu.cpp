@@ -71,7 +71,8 @@ QString ShortcutText(const std::string& shortcut) {
 namespace {
 // A window's Qt menu bar, tied to its model item by item.
 class ModelMenuBar;
-std::vector<ModelMenuBar*> liveBars;
+// Never destroyed: a bar may go while the process ends.
+std::vector<ModelMenuBar*>& liveBars = *new std::vector<ModelMenuBar*>;
 
 class ModelMenuBar final : public QMenuBar {
  public:

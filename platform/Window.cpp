@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +16,7 @@
 
 #include "platform/Application.h"
 #include "platform/Control.h"
+#include "platform/FolderItem.h"
 #include "platform/internal/ApplicationImpl.h"
 #include "platform/internal/MenuImpl.h"
 #include "platform/internal/WidgetImpl.h"
@@ -20,12 +24,14 @@
 using State = Window::Impl::State;
 
 namespace {
+// Never destroyed: no window is destroyed, and no widget, while the process
+// ends.
 // The open windows, front to back.
-std::vector<Window*> openWindows;
+std::vector<Window*>& openWindows = *new std::vector<Window*>;
 // Windows whose opening waits for Application::Run, in the order opened.
-std::vector<Window*> pendingWindows;
+std::vector<Window*>& pendingWindows = *new std::vector<Window*>;
 // The windows NewWindow made, held while they are open.
-std::vector<std::shared_ptr<Window>> heldWindows;
+std::vector<std::shared_ptr<Window>>& heldWindows = *new std::vector<std::shared_ptr<Window>>;
 
 void Forget(std::vector<Window*>& list, Window* window) {
   list.erase(std::remove(list.begin(), list.end(), window), list.end());
@@ -89,6 +95,22 @@ bool WindowWidget::event(QEvent* event) {
     }
   }
   return QWidget::event(event);
+}
+
+void WindowWidget::dragEnterEvent(QDragEnterEvent* event) {
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (url.isLocalFile()) {
+      event->acceptProposedAction();
+      return;
+    }
+  }
+}
+
+void WindowWidget::dropEvent(QDropEvent* event) {
+  event->acceptProposedAction();
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (url.isLocalFile()) DeliverDocument(FolderItem::FromPath(url.toLocalFile().toStdString()));
+  }
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event) {
@@ -221,6 +243,8 @@ void Window::applyFlags() {
   if (impl_->closeButton) flags |= Qt::WindowCloseButtonHint;
   if (impl_->minimizeButton) flags |= Qt::WindowMinimizeButtonHint;
   if (impl_->maximizeButton) flags |= Qt::WindowMaximizeButtonHint;
+  // Files dropped on a document window are documents for the application.
+  widget->setAcceptDrops(impl_->frame == FrameDocument);
   if (widget->windowFlags() == flags) return;
   // New flags hide a shown window.
   const bool wasVisible = widget->isVisible();

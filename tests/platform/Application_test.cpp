@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTimer>
+#include <QUrl>
 
 #include "platform/Application.h"
 #include "platform/FolderItem.h"
@@ -9,6 +12,7 @@
 #include "platform/TestSeams.h"
 #include "platform/Utilities.h"
 #include "platform/Window.h"
+#include "platform/internal/WidgetImpl.h"
 #include "tests/platform/LoopSupport.h"
 
 namespace {
@@ -122,8 +126,24 @@ class LoggingWindow : public Window {
 class OpeningApp : public LoggingApp {
  public:
   using LoggingApp::LoggingApp;
-  void Event_Open() override { log_.lines.push_back("app open"); }
+  void Event_Open() override {
+    log_.lines.push_back("app open");
+    if (onOpen) onOpen();
+  }
+  std::function<void()> onOpen;
 };
+
+// A drag of files from the file manager, dropped on the widget.
+bool DropFiles(QWidget* widget, const QList<QUrl>& urls) {
+  QMimeData data;
+  data.setUrls(urls);
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &enter);
+  if (!enter.isAccepted()) return false;
+  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &drop);
+  return true;
+}
 
 class OpeningWindow : public LoggingWindow {
  public:
@@ -131,22 +151,46 @@ class OpeningWindow : public LoggingWindow {
   void Event_Open() override { log_.lines.push_back(name_ + " open"); }
 };
 
-TEST(Application, CommandLineDocumentsComeAfterTheOpenEvents) {
+TEST(Application, DocumentsComeAfterTheOpenEvents) {
   Log log;
   OpeningApp app(log);
   ScopedApplication registered(nullptr);
   ScopedLaunchDocuments documents({"/tmp/one.png", "/tmp/two.jpg"});
   std::shared_ptr<OpeningWindow> main;
+  // A drop that comes while the application opens waits for it.
+  app.onOpen = [&] { DropFiles(main->impl().widget.get(), {QUrl::fromLocalFile("/tmp/early.png")}); };
   HangGuard guard;
   PlatformMain([&] {
     Application::Register(&app);
     main = NewWindow<OpeningWindow>(log, "main");
-    QTimer::singleShot(0, [&] { app.Quit(); });
+    QTimer::singleShot(0, [&] {
+      DropFiles(main->impl().widget.get(), {QUrl::fromLocalFile("/tmp/a.png"),
+                                            QUrl("https://example.com/web.png"),
+                                            QUrl::fromLocalFile("/tmp/b.bmp")});
+      app.Quit();
+    });
     return 0;
   });
-  EXPECT_EQ(log.lines, (std::vector<std::string>{"app open", "main open", "document one.png",
-                                                  "document two.jpg", "main cancel-close quitting",
-                                                  "main close", "app close"}));
+  EXPECT_EQ(log.lines,
+            (std::vector<std::string>{"app open", "main open", "document one.png", "document two.jpg",
+                                      "document early.png", "document a.png", "document b.bmp",
+                                      "main cancel-close quitting", "main close", "app close"}));
+}
+
+TEST(Application, OnlyDocumentWindowsTakeDroppedFiles) {
+  Log log;
+  LoggingApp app(log);
+  ScopedApplication registered(&app);
+  LoggingWindow dialog(log, "dialog");
+  dialog.SetFrame(Window::FrameModalDialog);
+  dialog.Show();
+  EXPECT_FALSE(DropFiles(dialog.impl().widget.get(), {QUrl::fromLocalFile("/tmp/a.png")}));
+  LoggingWindow main(log, "main");
+  main.Show();
+  EXPECT_FALSE(DropFiles(main.impl().widget.get(), {QUrl("https://example.com/web.png")}));
+  EXPECT_TRUE(log.lines.empty());
+  dialog.Close();
+  main.Close();
 }
 
 TEST(Application, AutoQuitEndsTheRunWhenTheLastWindowCloses) {

@@ -298,4 +298,20 @@ TEST(Window, AControlIsShownOnlyWhileItsContainerIsShown) {
   window->Close();
 }
 
+TEST(Window, LateEventsReachNothingThatIsGone) {
+  Log log;
+  auto window = NewWindow<LogWindow>(log, "w");
+  log.clear();
+  // Made on the open window, each gets its Open from the event loop; one is
+  // gone before that, the other loses its window first.
+  { Probe gone(window.get(), log, "gone"); }
+  auto orphan = std::make_unique<Probe>(window.get(), log, "orphan");
+  window->Close();
+  window.reset();
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(log, (Log{"w close"}));
+  EXPECT_EQ(orphan->ParentWindow(), nullptr);
+  EXPECT_EQ(orphan->impl().widget, nullptr);
+}
+
 }  // namespace
