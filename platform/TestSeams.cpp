@@ -47,3 +47,7 @@ ScopedLaunchDocuments::ScopedLaunchDocuments(std::vector<std::string> paths)
   SetLaunchDocuments(std::move(paths));
 }
 ScopedLaunchDocuments::~ScopedLaunchDocuments() { SetLaunchDocuments(std::move(saved_)); }
+
+ScopedAlertRecording* ScopedAlertRecording::active_ = nullptr;
+ScopedAlertRecording::ScopedAlertRecording() : previous_(active_) { active_ = this; }
+ScopedAlertRecording::~ScopedAlertRecording() { active_ = previous_; }

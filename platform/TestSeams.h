@@ -87,3 +87,25 @@ class ScopedLaunchDocuments {
  private:
   std::vector<std::string> saved_;
 };
+
+// Message boxes and beeps are recorded instead of shown and sounded (the
+// record starts empty).
+class ScopedAlertRecording {
+ public:
+  ScopedAlertRecording();
+  ~ScopedAlertRecording();
+  ScopedAlertRecording(const ScopedAlertRecording&) = delete;
+  ScopedAlertRecording& operator=(const ScopedAlertRecording&) = delete;
+
+  // The texts of the message boxes, in order.
+  const std::vector<std::string>& Messages() const { return messages_; }
+  int Beeps() const { return beeps_; }
+
+ private:
+  friend void MsgBox(const std::string& text);
+  friend void Beep();
+  static ScopedAlertRecording* active_;
+  ScopedAlertRecording* previous_;
+  std::vector<std::string> messages_;
+  int beeps_ = 0;
+};
