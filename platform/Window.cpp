@@ -16,6 +16,7 @@
 
 #include "platform/Application.h"
 #include "platform/Control.h"
+#include "platform/Controls.h"
 #include "platform/FolderItem.h"
 #include "platform/internal/ApplicationImpl.h"
 #include "platform/internal/MenuImpl.h"
@@ -119,12 +120,32 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
   if (owner != nullptr) owner->close(false);
 }
 
+namespace {
+// Return and Enter press the window's default button, Escape its cancel
+// button, when it is enabled and seen; true when one was pressed.
+bool PressRoleButton(Window& window, const QKeyEvent& event) {
+  if (event.modifiers() & ~Qt::KeypadModifier) return false;
+  const bool escape = event.key() == Qt::Key_Escape;
+  if (!escape && event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter) return false;
+  for (Control* control : window.Controls()) {
+    auto* button = dynamic_cast<PushButton*>(control);
+    if (button == nullptr || !(escape ? button->Cancel() : button->Default())) continue;
+    QWidget* widget = button->impl().widget;
+    if (!button->Enabled() || widget == nullptr || !widget->isVisible()) continue;
+    button->Push();
+    return true;
+  }
+  return false;
+}
+}  // namespace
+
 void WindowWidget::keyPressEvent(QKeyEvent* event) {
   std::string key;
   if (owner == nullptr || !KeyText(*event, key)) {
     event->ignore();
     return;
   }
+  if (PressRoleButton(*owner, *event)) return;
   event->setAccepted(owner->Event_KeyDown(key));
 }
 

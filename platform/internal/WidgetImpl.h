@@ -1,7 +1,9 @@
 #pragma once
 // Internal to platform/: the Qt widgets behind Window and the controls.
+#include <QButtonGroup>
 #include <QPointer>
 #include <QWidget>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -48,6 +50,8 @@ struct Window::Impl {
   QVBoxLayout* layout = nullptr;
   QWidget* menuBar = nullptr;              // owned by widget
   QEventLoop* modalLoop = nullptr;
+  // The radio groups, one per control array (name).
+  std::map<std::string, QPointer<QButtonGroup>> radioGroups;
   bool placed = false;
   std::string title;
   int width = 0;

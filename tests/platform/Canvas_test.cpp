@@ -232,6 +232,24 @@ TEST_F(CanvasOnWindow, EnterAndLeaveBecomeMouseEnterAndExit) {
   EXPECT_EQ(log, (Log{"c enter", "c exit"}));
 }
 
+TEST(Canvas, APlainCanvasRaisesItsBoundEvents) {
+  Log log;
+  LoggingWindow window(log);
+  Canvas icon(&window);
+  icon.SetBounds(16, 16, 32, 32);
+  icon.Open.Bind([&](Control&) { log.push_back("icon open"); });
+  icon.MouseEnter.Bind([&](Canvas& c) { log.push_back(&c == &icon ? "icon enter" : "?"); });
+  icon.MouseExit.Bind([&](Canvas&) { log.push_back("icon exit"); });
+  window.Show();
+  QWidget* w = icon.impl().widget;
+  QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)));
+  QCoreApplication::sendEvent(w, &enter);
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(w, &leave);
+  EXPECT_EQ(log, (Log{"icon open", "window open", "icon enter", "icon exit"}));
+  window.Close();
+}
+
 TEST_F(CanvasOnWindow, MousePositionIsInWindowCoordinates) {
   QCursor::setPos(window.impl().widget->mapToGlobal(QPoint(25, 37)));
   EXPECT_EQ(canvas.MouseX(), 25);

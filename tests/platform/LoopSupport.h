@@ -2,9 +2,12 @@
 // Event-loop helpers for tests that run real Qt events.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QTest>
 #include <QTimer>
+#include <QWidget>
 #include <functional>
 
 #include "platform/Application.h"
@@ -42,4 +45,11 @@ inline int RunGuarded(Application& app, std::function<void()> during) {
   HangGuard guard;
   QTimer::singleShot(0, during);
   return app.Run();
+}
+
+// Makes the shown top-level widget the active window, as a click on it
+// would: keyboard focus and shortcuts go to the active window only.
+inline bool ActivateWindow(QWidget* widget) {
+  QApplication::setActiveWindow(widget);
+  return QTest::qWaitForWindowActive(widget);
 }

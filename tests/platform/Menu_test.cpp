@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "platform/Application.h"
+#include "platform/Controls.h"
 #include "platform/Menu.h"
 #include "platform/TestSeams.h"
 #include "platform/Window.h"
@@ -129,9 +130,7 @@ class Menus : public ::testing::Test {
   }
   void Activate(Window& window) {
     window.Show();
-    QWidget* widget = window.impl().widget.get();
-    QApplication::setActiveWindow(widget);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(widget));
+    ASSERT_TRUE(ActivateWindow(window.impl().widget.get()));
   }
 
   Log log;
@@ -234,6 +233,21 @@ TEST_F(Menus, ShortcutsAreCtrlAndWorkExactlyWhileTheirItemIsEnabled) {
                       "help cancel-close", "help close", "app file-close"}));
   EXPECT_FALSE(help->IsOpen());
   EXPECT_TRUE(main->IsOpen());
+}
+
+TEST_F(Menus, AShortcutWorksWhileAReadOnlyTextHasTheFocus) {
+  TextArea text(help.get());
+  text.SetBounds(6, 23, 188, 120);
+  text.SetReadOnly(true);
+  text.SetText("目的");
+  help->Open();
+  Activate(*help);
+  text.SetFocus();
+  ASSERT_TRUE(text.HasFocus());
+  log.clear();
+  QTest::keyClick(text.impl().widget, Qt::Key_W, Qt::ControlModifier);
+  EXPECT_FALSE(help->IsOpen());
+  EXPECT_EQ(log.at(2), "help file-close");
 }
 
 TEST_F(Menus, TheFrontWindowsHandlerComesFirstThenTheApplicationsWithTheIndex) {
