@@ -1,7 +1,6 @@
 #include "game/GameField.h"
 
-#include <algorithm>
-#include <cmath>
+#include <array>
 
 #include "components/Appl.h"
 #include "components/PictureFader.h"
@@ -18,8 +17,6 @@ constexpr int32_t MoveSoundPriority = 8;
 // Cells are 60 pixels wide from pixel 20; the 20-pixel frame strips around
 // them are the cells -1 and 6.
 constexpr int32_t CellSize = 60;
-// No real distance reaches this: no panel anywhere can be brought in.
-constexpr int32_t NoPanelNeed = 99;
 
 void QueueSound(const std::shared_ptr<Sound>& sound) {
   Appl* app = App();
@@ -32,10 +29,6 @@ void MapAxis(int32_t p, int32_t& cell, int32_t& offset) {
   const auto shifted = static_cast<int32_t>(static_cast<uint32_t>(p) + 580u);
   cell = shifted / CellSize - 10;
   offset = shifted % CellSize;
-}
-
-int32_t CyclicDistance(int32_t a, int32_t b) {
-  return std::min((a - b + 6) % 6, (b - a + 6) % 6);
 }
 
 }  // namespace
@@ -67,15 +60,12 @@ bool GameField::IsGameReady() { return ItsGamePhase == GamePhaseReady && ItsSubP
 
 void GameField::GameMake() {
   ItsRandomOrder->Shuffle();
-  for (int32_t y = 0; y < BoardSize; ++y) {
-    for (int32_t x = 0; x < BoardSize; ++x) {
-      ItsGameTable[x][y][LayerArrow] = ItsRandomOrder->GetOrder(6 * y + x) % 2;
-      ItsGameTable[x][y][LayerHole] = 0;
-    }
-  }
-  ItsCurrentX = static_cast<int32_t>(std::floor(Rnd() * 900)) % 6;
-  ItsCurrentY = static_cast<int32_t>(std::floor(Rnd() * 900)) % 6;
-  ItsCurrentD = ItsGameTable[ItsCurrentX][ItsCurrentY][LayerArrow];
+  std::array<int32_t, Board::PanelCount> order;
+  for (int32_t i = 0; i < Board::PanelCount; ++i) order[i] = ItsRandomOrder->GetOrder(i);
+  // The column's draw comes before the row's.
+  const double drawX = Rnd();
+  const double drawY = Rnd();
+  ItsBoard.Deal(order, drawX, drawY);
   ItsGameStatus = GameStatusNone;
 }
 
@@ -89,92 +79,29 @@ void GameField::MouseClick(int32_t x, int32_t y) {
   if (!(1 < ox && ox < 58 && 1 < oy && oy < 58)) return;
 
   auto onBoard = [](int32_t c) { return 0 <= c && c < BoardSize; };
-
   if (onBoard(cx) && onBoard(cy)) {
-    auto& panel = ItsGameTable[cx][cy];
-    if (panel[LayerHole] != 0) return;
-    if (ItsCurrentD == ArrowHorizontal) {
-      if (cy != ItsCurrentY || panel[LayerArrow] != ArrowHorizontal) return;
-      ItsCurrentX = cx;
-    } else {
-      if (cx != ItsCurrentX || panel[LayerArrow] != ArrowVertical) return;
-      ItsCurrentY = cy;
-    }
+    if (!ItsBoard.OpenHole(cx, cy)) return;
     QueueSound(PanelSnd());
-    panel[LayerHole] = 1;
-    ItsCurrentD = (ItsCurrentD + 1) % 2;
     ItsSubPhase = 1;
     return;
   }
 
   if (!ItsGameBonus || !ItsGameBonus->IsBonusAvail()) return;
-
-  // Which line moves, and which way: a click pushes the line away from the
-  // strip clicked. Only the strips across the selected direction work.
-  enum class Shift { None, ColumnDown, ColumnUp, RowRight, RowLeft } shift = Shift::None;
-  if (ItsCurrentD == ArrowHorizontal) {
-    if (onBoard(cx) && cy == -1) shift = Shift::ColumnDown;
-    if (onBoard(cx) && cy == BoardSize) shift = Shift::ColumnUp;
-  } else {
-    if (onBoard(cy) && cx == -1) shift = Shift::RowRight;
-    if (onBoard(cy) && cx == BoardSize) shift = Shift::RowLeft;
-  }
-  if (shift == Shift::None) return;
+  int32_t line, step;
+  if (!ItsBoard.ShiftForStrip(cx, cy, line, step)) return;
+  // The four points are paid before the panels move.
   if (!ItsGameBonus->UseBonus()) return;
-
-  auto& t = ItsGameTable;
-  switch (shift) {
-    case Shift::ColumnDown: {
-      const auto saved = t[cx][5];
-      for (int32_t row = 5; row >= 1; --row) t[cx][row] = t[cx][row - 1];
-      t[cx][0] = saved;
-      break;
-    }
-    case Shift::ColumnUp: {
-      const auto saved = t[cx][0];
-      for (int32_t row = 0; row <= 4; ++row) t[cx][row] = t[cx][row + 1];
-      t[cx][5] = saved;
-      break;
-    }
-    case Shift::RowRight: {
-      const auto saved = t[5][cy];
-      for (int32_t col = 5; col >= 1; --col) t[col][cy] = t[col - 1][cy];
-      t[0][cy] = saved;
-      break;
-    }
-    case Shift::RowLeft: {
-      const auto saved = t[0][cy];
-      for (int32_t col = 0; col <= 4; ++col) t[col][cy] = t[col + 1][cy];
-      t[5][cy] = saved;
-      break;
-    }
-    case Shift::None:
-      break;
-  }
+  ItsBoard.Shift(line, step);
   QueueSound(MoveSnd());
   ItsSubPhase = 2;
 }
 
 bool GameField::GameTest() {
-  int32_t count = 0;
-  int32_t need = NoPanelNeed;
-  for (int32_t y = 0; y < BoardSize; ++y) {
-    for (int32_t x = 0; x < BoardSize; ++x) {
-      if (ItsGameTable[x][y][LayerHole] != 0) continue;
-      count += 1;
-      const int32_t arrow = ItsGameTable[x][y][LayerArrow];
-      if (ItsCurrentD == 0) {
-        if (arrow == ArrowHorizontal) need = std::min(need, CyclicDistance(y, ItsCurrentY));
-      } else {
-        if (arrow == ArrowVertical) need = std::min(need, CyclicDistance(x, ItsCurrentX));
-      }
-    }
-  }
-
-  if (count == 0) {
+  if (ItsBoard.IntactCount() == 0) {
     ItsGameStatus = GameStatusComplete;
     return true;
   }
+  const int32_t need = ItsBoard.ShiftNeed();
   if (need == 0) return false;
 
   if (!ItsGameBonus) {
@@ -224,21 +151,12 @@ void GameField::SetTestLevel(int32_t level) { ItsTestLevel = level; }
 int32_t GameField::RefTestLevel() { return ItsTestLevel; }
 
 void GameField::GameReset() {
-  for (int32_t x = 0; x < BoardSize; ++x) {
-    for (int32_t y = 0; y < BoardSize; ++y) {
-      ItsGameTable[x][y][LayerArrow] = (x + y) % 2;
-      ItsGameTable[x][y][LayerHole] = 0;
-    }
-  }
+  ItsBoard.Reset();
   ItsGameStatus = GameStatusNone;
   if (ItsGameBonus) ItsGameBonus->ClearPoint();
 }
 
-void GameField::GameAlt() {
-  for (auto& column : ItsGameTable) {
-    for (auto& panel : column) panel[LayerArrow] = (panel[LayerArrow] + 1) % 2;
-  }
-}
+void GameField::GameAlt() { ItsBoard.Flip(); }
 
 bool GameField::TestBackPictureName(const std::string& name) {
   return ItsBackPicture && ItsBackPicture->TestPictureName(name);

@@ -28,13 +28,13 @@ struct Model {
     Model m{};
     for (int x = 0; x < 6; ++x) {
       for (int y = 0; y < 6; ++y) {
-        m.arrow[x][y] = f.ItsGameTable[x][y][GameField::LayerArrow];
-        m.hole[x][y] = f.ItsGameTable[x][y][GameField::LayerHole];
+        m.arrow[x][y] = f.ItsBoard.Arrow(x, y);
+        m.hole[x][y] = f.ItsBoard.IsHoled(x, y) ? 1 : 0;
       }
     }
-    m.x = f.ItsCurrentX;
-    m.y = f.ItsCurrentY;
-    m.d = f.ItsCurrentD;
+    m.x = f.ItsBoard.ItsCurrentX;
+    m.y = f.ItsBoard.ItsCurrentY;
+    m.d = f.ItsBoard.ItsCurrentD;
     return m;
   }
   bool operator==(const Model& o) const {

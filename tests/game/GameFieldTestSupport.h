@@ -1,17 +1,19 @@
 #pragma once
-// Probes and board notation shared by the board's tests.
+// Probes and board notation shared by the board control's tests.
 //
-// A board is written as six rows, top to bottom, one letter a panel:
-// H or V an intact panel with its arrow, h or v a holed one.
+// A board is written in the text form of Board::Rows: six rows, top to
+// bottom, one letter a panel: H or V an intact panel with its arrow, h or v
+// a holed one.
 #include <array>
 #include <memory>
 #include <string>
 
 #include "game/BackPicture.h"
+#include "game/Board.h"
 #include "game/GameBonus.h"
 #include "game/GameField.h"
 
-using Board = std::array<std::string, 6>;
+using Rows = Board::Rows;
 
 class BonusProbe : public GameBonus {
  public:
@@ -34,42 +36,21 @@ class FieldProbe : public GameField {
 
   using GameField::ItsBackPicture;
   using GameField::ItsBackPicture1;
-  using GameField::ItsCurrentD;
-  using GameField::ItsCurrentX;
-  using GameField::ItsCurrentY;
+  using GameField::ItsBoard;
   using GameField::ItsGameBonus;
   using GameField::ItsGamePhase;
   using GameField::ItsGameStatus;
-  using GameField::ItsGameTable;
   using GameField::ItsPictureFader;
   using GameField::ItsRandomOrder;
   using GameField::ItsSubPhase;
   using GameField::ItsTestLevel;
 
-  void Load(const Board& board) {
-    for (int y = 0; y < 6; ++y) {
-      for (int x = 0; x < 6; ++x) {
-        const char c = board[y][x];
-        ItsGameTable[x][y][LayerArrow] = (c == 'V' || c == 'v') ? ArrowVertical : ArrowHorizontal;
-        ItsGameTable[x][y][LayerHole] = (c == 'h' || c == 'v') ? 1 : 0;
-      }
-    }
-  }
-  Board Dump() const {
-    Board board;
-    for (int y = 0; y < 6; ++y) {
-      for (int x = 0; x < 6; ++x) {
-        const bool vertical = ItsGameTable[x][y][LayerArrow] == ArrowVertical;
-        const bool holed = ItsGameTable[x][y][LayerHole] == 1;
-        board[y] += holed ? (vertical ? 'v' : 'h') : (vertical ? 'V' : 'H');
-      }
-    }
-    return board;
-  }
+  void Load(const Rows& rows) { ItsBoard.SetRows(rows); }
+  Rows Dump() const { return ItsBoard.ToRows(); }
   void Select(int x, int y, int d) {
-    ItsCurrentX = x;
-    ItsCurrentY = y;
-    ItsCurrentD = d;
+    ItsBoard.ItsCurrentX = x;
+    ItsBoard.ItsCurrentY = y;
+    ItsBoard.ItsCurrentD = d;
   }
   void Playing() {
     ItsGamePhase = GamePhasePlaying;
@@ -80,4 +61,4 @@ class FieldProbe : public GameField {
 // The centre pixel of a cell on one axis; -1 and 6 are the frame strips.
 inline int Px(int cell) { return cell == -1 ? 10 : cell == 6 ? 390 : 50 + 60 * cell; }
 
-inline Board Filled(const std::string& row) { return {row, row, row, row, row, row}; }
+inline Rows Filled(const std::string& row) { return {row, row, row, row, row, row}; }
