@@ -6,21 +6,33 @@
 #include "components/PictureFader.h"
 #include "components/RandomOrder.h"
 #include "components/Resources.h"
-#include "components/SoundPlayer.h"
 #include "game/BackPicture.h"
 #include "game/GameBonus.h"
+#include "game/GameSounds.h"
+#include "platform/FolderItem.h"
+#include "platform/MouseCursor.h"
 #include "platform/Utilities.h"
 
 namespace {
 
-constexpr int32_t MoveSoundPriority = 8;
 // Cells are 60 pixels wide from pixel 20; the 20-pixel frame strips around
 // them are the cells -1 and 6.
 constexpr int32_t CellSize = 60;
 
-void QueueSound(const std::shared_ptr<Sound>& sound) {
-  Appl* app = App();
-  if (app != nullptr && app->ItsSoundPlayer) app->ItsSoundPlayer->PushQueue(sound, MoveSoundPriority);
+// The opacity the background shows at during a game, and the rate at which
+// it fades in whole once the game is complete.
+constexpr double BackgroundFade = 0.4;
+constexpr double CompletionFadeRate = 0.05;
+// Ticks counted in the warm-up, the pause before the result and the result.
+constexpr int32_t WarmUpLast = 3;
+constexpr int32_t PauseLast = 2;
+constexpr int32_t ResultLast = 10;
+// A dead end's result starts late, so it shows for fewer ticks.
+constexpr int32_t DeadEndResultFirst = 5;
+
+// Shown over every window, the board included, while set.
+void SetApplicationCursor(std::shared_ptr<MouseCursor> cursor) {
+  if (Appl* app = App()) app->SetMouseCursor(std::move(cursor));
 }
 
 // One axis of a click: the cell and the offset inside it, in the wrapping
@@ -52,6 +64,117 @@ bool GameField::Event_MouseDown(int x, int y) {
   return false;
 }
 
+void GameField::GameStep() {
+  switch (ItsGamePhase) {
+    case GamePhaseInitial: StepWarmUp(); break;
+    case GamePhaseReady: StepReady(); break;
+    case GamePhaseStarting: StepStarting(); break;
+    case GamePhasePlaying: StepPlaying(); break;
+    case GamePhaseEnding: StepEnding(); break;
+    case GamePhaseResult: StepResult(); break;
+    default: break;
+  }
+  PaintOffscreen();
+  RefreshPicture(false);
+}
+
+void GameField::StepWarmUp() {
+  if (ItsSubPhase < WarmUpLast) {
+    ItsSubPhase += 1;
+    return;
+  }
+  ItsGamePhase = GamePhaseReady;
+  ItsSubPhase = 0;
+  ButtonUpdate.Raise();
+}
+
+void GameField::StepReady() {
+  if (ItsSubPhase == 1) {
+    // Still ready with a start pending: the owner sees IsGameReady false.
+    ButtonUpdate.Raise();
+    ItsGamePhase = GamePhaseStarting;
+    ItsSubPhase = 0;
+    return;
+  }
+  // A picture opened from the Finder, parked until the board could take it.
+  Appl* app = App();
+  if (app == nullptr || !app->ItsRequestedFile) return;
+  const auto file = app->ItsRequestedFile;
+  SetBackPictureFile(file);
+  app->ItsRequestedFile = nullptr;
+}
+
+void GameField::StepStarting() {
+  switch (ItsSubPhase) {
+    case 0:
+      SetApplicationCursor(StartCursor());
+      GameReset();
+      break;
+    case 1:
+      // The model renders this game's picture first: the fader copies it.
+      if (ItsBackPicture) ItsBackPicture->GameStart();
+      ItsPictureFader = std::make_shared<PictureFader>(ItsBackPicture1, BackgroundFade,
+                                                       PictureFader::MaskModeNone, nullptr);
+      break;
+    case 6:
+      GameMake();
+      SetMouseCursor(PointCursor());
+      SetApplicationCursor(nullptr);
+      QueueSound(StartSnd(), SoundPriority::Result);
+      // The first tick of play runs the test, which finds the start panel
+      // openable.
+      ItsGamePhase = GamePhasePlaying;
+      ItsSubPhase = 2;
+      return;
+    default:
+      GameAlt();
+      break;
+  }
+  ItsSubPhase += 1;
+}
+
+void GameField::StepPlaying() {
+  if (ItsSubPhase == 1) {
+    if (ItsGameBonus) ItsGameBonus->AddPoint();
+    ItsSubPhase = 2;
+  } else if (ItsSubPhase == 2) {
+    if (GameTest()) ItsGamePhase = GamePhaseEnding;
+    ItsSubPhase = 0;
+  }
+}
+
+void GameField::StepEnding() {
+  if (ItsSubPhase < PauseLast) {
+    ItsSubPhase += 1;
+    return;
+  }
+  if (ItsGameStatus == GameStatusComplete) {
+    QueueSound(CompleteSnd(), SoundPriority::Result);
+    if (ItsPictureFader) ItsPictureFader->SetFadeRate(CompletionFadeRate);
+    // A group offers another picture at the next start.
+    if (ItsBackPicture) ItsBackPicture->GameClear();
+    SetApplicationCursor(HappyCursor());
+    ItsSubPhase = 0;
+  } else {
+    QueueSound(FailSnd(), SoundPriority::Result);
+    SetApplicationCursor(SadCursor());
+    ItsSubPhase = DeadEndResultFirst;
+  }
+  SetMouseCursor(nullptr);
+  ItsGamePhase = GamePhaseResult;
+}
+
+void GameField::StepResult() {
+  if (ItsSubPhase < ResultLast) {
+    ItsSubPhase += 1;
+    return;
+  }
+  SetApplicationCursor(nullptr);
+  ItsGamePhase = GamePhaseReady;
+  ItsSubPhase = 0;
+  ButtonUpdate.Raise();
+}
+
 void GameField::GameStart() {
   if (ItsGamePhase == GamePhaseReady && ItsSubPhase == 0) ItsSubPhase = 1;
 }
@@ -81,7 +204,7 @@ void GameField::MouseClick(int32_t x, int32_t y) {
   auto onBoard = [](int32_t c) { return 0 <= c && c < BoardSize; };
   if (onBoard(cx) && onBoard(cy)) {
     if (!ItsBoard.OpenHole(cx, cy)) return;
-    QueueSound(PanelSnd());
+    QueueSound(PanelSnd(), SoundPriority::Move);
     ItsSubPhase = 1;
     return;
   }
@@ -92,7 +215,7 @@ void GameField::MouseClick(int32_t x, int32_t y) {
   // The four points are paid before the panels move.
   if (!ItsGameBonus->UseBonus()) return;
   ItsBoard.Shift(line, step);
-  QueueSound(MoveSnd());
+  QueueSound(MoveSnd(), SoundPriority::Move);
   ItsSubPhase = 2;
 }
 

@@ -20,6 +20,7 @@
 class BackPicture;
 class FolderItem;
 class GameBonus;
+class MouseCursor;
 class Picture;
 class PictureFader;
 class RandomOrder;
@@ -59,6 +60,8 @@ class GameField : public OffscreenCanvas {
  public:
   // Takes the press as a click and wants none of its drags or its release.
   bool Event_MouseDown(int x, int y) override;
+  // One tick: one step of the game, then the board is drawn again.
+  virtual void GameStep();
   // Requests a start; taken only while the board is ready.
   virtual void GameStart();
   // Ready and no start pending.
@@ -93,6 +96,13 @@ class GameField : public OffscreenCanvas {
   // Whether a background choice is taken now: while warming up, or while
   // ready after clearing the board.
   bool TakeBackChoice();
+  // What one tick does in each phase.
+  void StepWarmUp();
+  void StepReady();
+  void StepStarting();
+  void StepPlaying();
+  void StepEnding();
+  void StepResult();
 
  protected:
   int32_t ItsGamePhase = GamePhaseInitial;

@@ -4,16 +4,42 @@
 // A board is written in the text form of Board::Rows: six rows, top to
 // bottom, one letter a panel: H or V an intact panel with its arrow, h or v
 // a holed one.
-#include <array>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "components/SoundPlayer.h"
 #include "game/BackPicture.h"
 #include "game/Board.h"
 #include "game/GameBonus.h"
 #include "game/GameField.h"
 
 using Rows = Board::Rows;
+
+// The background model's choice, seen from outside.
+class BackProbe : public BackPicture {
+ public:
+  const std::shared_ptr<FolderItem>& File() const { return ItsPictureFile; }
+  int Status() const { return ItsPictureStatus; }
+};
+
+// What the game queued on the application's sound player.
+class QueueProbe : public SoundPlayer {
+ public:
+  using Queue = std::vector<std::pair<std::shared_ptr<Sound>, int>>;
+  Queue Queued() const {
+    Queue queued;
+    for (int i = 0; i <= SoundQueueBound; ++i) queued.emplace_back(SoundQueue[i], PriorityQueue[i]);
+    return queued;
+  }
+  // The queue so far, emptied, as the end of a tick would.
+  Queue Take() {
+    Queue queued = Queued();
+    SoundQueueBound = -1;
+    return queued;
+  }
+};
 
 class BonusProbe : public GameBonus {
  public:
@@ -61,4 +87,11 @@ class FieldProbe : public GameField {
 // The centre pixel of a cell on one axis; -1 and 6 are the frame strips.
 inline int Px(int cell) { return cell == -1 ? 10 : cell == 6 ? 390 : 50 + 60 * cell; }
 
+inline const Rows kCheckerboard = {"HVHVHV", "VHVHVH", "HVHVHV", "VHVHVH", "HVHVHV", "VHVHVH"};
+
 inline Rows Filled(const std::string& row) { return {row, row, row, row, row, row}; }
+// The rows with the panel at (x, y) replaced.
+inline Rows With(Rows rows, int x, int y, char c) {
+  rows[y][x] = c;
+  return rows;
+}

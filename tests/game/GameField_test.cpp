@@ -20,34 +20,11 @@
 #include "platform/TestSeams.h"
 #include "platform/Utilities.h"
 #include "tests/game/GameFieldTestSupport.h"
+#include "tests/game/GameTestResources.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
-
-// The catalogue looks for a sound once per process, so the resources folder
-// holding the two move sounds is set before anything clicks.
-class MoveSounds {
- public:
-  MoveSounds() : scope_(ScopedSpecialFolder::Which::Resources, Prepared()) {}
-
- private:
-  const std::string& Prepared() {
-    folder_.WriteFile("PanelSnd.wav", SilentWav(80));
-    folder_.WriteFile("MoveSnd.wav", SilentWav(80));
-    return folder_.Path();
-  }
-  TestFolder folder_;
-  ScopedSpecialFolder scope_;
-};
-
-class BackProbe : public BackPicture {
- public:
-  const std::shared_ptr<FolderItem>& File() const { return ItsPictureFile; }
-  int Status() const { return ItsPictureStatus; }
-};
-
-const Rows kCheckerboard = {"HVHVHV", "VHVHVH", "HVHVHV", "VHVHVH", "HVHVHV", "VHVHVH"};
 
 // An initialised board with a linked gauge.
 class GameFieldTest : public testing::Test {
@@ -76,7 +53,7 @@ class GameFieldTest : public testing::Test {
             bonus->Points()};
   }
 
-  MoveSounds sounds_;
+  GameTestResources resources_;
   FieldProbe field;
   std::shared_ptr<BonusProbe> bonus = std::make_shared<BonusProbe>();
 };
@@ -327,10 +304,6 @@ struct TestCase {
 };
 
 Rows Holed() { return Filled("hhhhhh"); }
-Rows With(Rows b, int x, int y, char c) {
-  b[y][x] = c;
-  return b;
-}
 
 TEST_F(GameFieldTest, TheDeadEndTestWeighsTheShiftsNeededAgainstThePoints) {
   constexpr int kNone = GameField::GameStatusNone, kFailed = GameField::GameStatusFailed,
@@ -470,16 +443,6 @@ TEST_F(GameFieldTest, PictureQueriesAndTheStampGoToTheModel) {
   EXPECT_FALSE(field.TestBackPictureName(""));
 }
 
-// Shows what the board queued on the application's sound player.
-class QueueProbe : public SoundPlayer {
- public:
-  std::vector<std::pair<std::shared_ptr<Sound>, int>> Queued() const {
-    std::vector<std::pair<std::shared_ptr<Sound>, int>> queued;
-    for (int i = 0; i <= SoundQueueBound; ++i) queued.emplace_back(SoundQueue[i], PriorityQueue[i]);
-    return queued;
-  }
-};
-
 TEST_F(GameFieldTest, MovesQueueTheirSoundsOnTheApplicationsPlayer) {
   ASSERT_TRUE(PanelSnd());
   ASSERT_TRUE(MoveSnd());
@@ -487,7 +450,7 @@ TEST_F(GameFieldTest, MovesQueueTheirSoundsOnTheApplicationsPlayer) {
   auto player = std::make_shared<QueueProbe>();
   app.ItsSoundPlayer = player;
   ScopedApplication registered(&app);
-  using Queue = std::vector<std::pair<std::shared_ptr<Sound>, int>>;
+  using Queue = QueueProbe::Queue;
   const Rows board = {"HHhHHH", "VVVVVV", "VVVVVV", "VVVVVV", "VVVVVV", "VVVVVV"};
   const struct {
     const char* what;
@@ -502,7 +465,7 @@ TEST_F(GameFieldTest, MovesQueueTheirSoundsOnTheApplicationsPlayer) {
   };
   for (const auto& tc : cases) {
     SCOPED_TRACE(tc.what);
-    player->Constructor();  // an empty queue
+    player->Take();
     Start(board, 2, 0, 0, 4);
     field.MouseClick(tc.x, tc.y);
     EXPECT_EQ(player->Queued(), tc.queued);
