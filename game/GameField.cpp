@@ -9,7 +9,9 @@
 #include "game/BackPicture.h"
 #include "game/GameBonus.h"
 #include "game/GameSounds.h"
+#include "platform/Color.h"
 #include "platform/FolderItem.h"
+#include "platform/Graphics.h"
 #include "platform/MouseCursor.h"
 #include "platform/Utilities.h"
 
@@ -29,6 +31,55 @@ constexpr int32_t PauseLast = 2;
 constexpr int32_t ResultLast = 10;
 // A dead end's result starts late, so it shows for fewer ticks.
 constexpr int32_t DeadEndResultFirst = 5;
+
+// Board geometry: the cells from pixel 20, the 20-pixel frame strips around
+// them, the selection's frame 3 pixels inside the selected line's cells.
+constexpr int32_t BoardLeft = 20;
+constexpr int32_t StripSize = 20;
+constexpr int32_t StripLength = 360;
+constexpr int32_t FarStrip = 380;
+constexpr int32_t SelectionInset = 3;
+constexpr int32_t SelectionPen = 2;
+// Source columns of PanelPict by the panel's state; rows by its arrow.
+constexpr int32_t SpriteIntact = 0;
+constexpr int32_t SpriteInLine = 60;
+constexpr int32_t SpriteOpenable = 120;
+constexpr int32_t SpriteHoled = 180;
+// How far the frame slides out per tick of a completion's result.
+constexpr int32_t FrameSlide = 2;
+
+// The four strips, plain or active (a shift can be paid), pushed out by
+// `out` pixels; the active half of each sheet lies below or right of the
+// plain one.
+void PaintTopStrip(Graphics& g, bool active, int32_t out) {
+  g.DrawPicture(FrameTpPict(), BoardLeft, -out, StripLength, StripSize, 0, active ? StripSize : 0,
+                StripLength, StripSize);
+}
+void PaintBottomStrip(Graphics& g, bool active, int32_t out) {
+  g.DrawPicture(FrameBtPict(), BoardLeft, FarStrip + out, StripLength, StripSize, 0, active ? StripSize : 0,
+                StripLength, StripSize);
+}
+void PaintLeftStrip(Graphics& g, bool active, int32_t out) {
+  g.DrawPicture(FrameLtPict(), -out, BoardLeft, StripSize, StripLength, active ? StripSize : 0, 0, StripSize,
+                StripLength);
+}
+void PaintRightStrip(Graphics& g, bool active, int32_t out) {
+  g.DrawPicture(FrameRtPict(), FarStrip + out, BoardLeft, StripSize, StripLength, active ? StripSize : 0, 0,
+                StripSize, StripLength);
+}
+void PaintPlainFrame(Graphics& g, int32_t out) {
+  PaintTopStrip(g, false, out);
+  PaintBottomStrip(g, false, out);
+  PaintLeftStrip(g, false, out);
+  PaintRightStrip(g, false, out);
+}
+void PaintCorners(Graphics& g, int32_t out) {
+  const auto corner = FrameCnPict();
+  g.DrawPicture(corner, -out, -out);
+  g.DrawPicture(corner, FarStrip + out, -out);
+  g.DrawPicture(corner, -out, FarStrip + out);
+  g.DrawPicture(corner, FarStrip + out, FarStrip + out);
+}
 
 // Shown over every window, the board included, while set.
 void SetApplicationCursor(std::shared_ptr<MouseCursor> cursor) {
@@ -173,6 +224,73 @@ void GameField::StepResult() {
   ItsGamePhase = GamePhaseReady;
   ItsSubPhase = 0;
   ButtonUpdate.Raise();
+}
+
+void GameField::PaintOffscreen() {
+  if (!IsOffscreenAveil || !OffscreenGraphics) return;
+  Graphics& g = *OffscreenGraphics;
+  g.DrawPicture(MeshPict(), 0, 0);
+  // Drawing the fader also advances its fade.
+  if (ItsPictureFader) ItsPictureFader->DrawPicture(g, 0, 0);
+
+  if (ItsGamePhase == GamePhasePlaying || ItsGamePhase == GamePhaseEnding) {
+    PaintPanels(true);
+    const int32_t length = StripLength - 2 * SelectionInset;
+    const int32_t breadth = CellSize - 2 * SelectionInset;
+    g.ForeColor = RGB(255, 0, 0);
+    g.PenWidth = SelectionPen;
+    g.PenHeight = SelectionPen;
+    if (ItsBoard.ItsCurrentD == ArrowHorizontal) {
+      g.DrawRect(BoardLeft + SelectionInset, BoardLeft + CellSize * ItsBoard.ItsCurrentY + SelectionInset,
+                 length, breadth);
+    } else {
+      g.DrawRect(BoardLeft + CellSize * ItsBoard.ItsCurrentX + SelectionInset, BoardLeft + SelectionInset,
+                 breadth, length);
+    }
+    // The strips that shift lines across the selection show whether a
+    // shift can be paid.
+    const bool active = ItsGameBonus && ItsGameBonus->IsBonusAvail();
+    if (ItsBoard.ItsCurrentD == ArrowHorizontal) {
+      PaintTopStrip(g, active, 0);
+      PaintBottomStrip(g, active, 0);
+      PaintLeftStrip(g, false, 0);
+      PaintRightStrip(g, false, 0);
+    } else {
+      PaintLeftStrip(g, active, 0);
+      PaintRightStrip(g, active, 0);
+      PaintTopStrip(g, false, 0);
+      PaintBottomStrip(g, false, 0);
+    }
+    PaintCorners(g, 0);
+  } else if (ItsGameStatus != GameStatusComplete) {
+    PaintPanels(false);
+    PaintPlainFrame(g, 0);
+    PaintCorners(g, 0);
+  } else if (ItsGamePhase == GamePhaseResult) {
+    // A completed board: the panels are gone and the frame slides away.
+    const int32_t out = FrameSlide * ItsSubPhase;
+    PaintPlainFrame(g, out);
+    PaintCorners(g, out);
+  }
+  // Otherwise the completed picture stays alone until the next reset.
+}
+
+void GameField::PaintPanels(bool play) {
+  Graphics& g = *OffscreenGraphics;
+  const auto panels = PanelPict();
+  for (int32_t y = 0; y < BoardSize; ++y) {
+    for (int32_t x = 0; x < BoardSize; ++x) {
+      int32_t column = SpriteIntact;
+      if (ItsBoard.IsHoled(x, y)) {
+        column = SpriteHoled;
+      } else if (play && ItsBoard.InSelectedLine(x, y)) {
+        // Shown openable exactly where a click would open it.
+        column = ItsBoard.IsOpenable(x, y) ? SpriteOpenable : SpriteInLine;
+      }
+      g.DrawPicture(panels, BoardLeft + CellSize * x, BoardLeft + CellSize * y, CellSize, CellSize, column,
+                    CellSize * ItsBoard.Arrow(x, y), CellSize, CellSize);
+    }
+  }
 }
 
 void GameField::GameStart() {

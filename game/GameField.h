@@ -55,6 +55,8 @@ class GameField : public OffscreenCanvas {
   Event<> ButtonUpdate;
 
  protected:
+  // The whole board: mesh, background, panels, selection and frame.
+  void PaintOffscreen() override;
   void Initialize() override;
 
  public:
@@ -103,6 +105,8 @@ class GameField : public OffscreenCanvas {
   void StepPlaying();
   void StepEnding();
   void StepResult();
+  // The 36 panels; in play, with the selected line and its openable panels.
+  void PaintPanels(bool play);
 
  protected:
   int32_t ItsGamePhase = GamePhaseInitial;

@@ -188,6 +188,8 @@ TEST_F(GameFieldFlow, AStartResetsFlipsFourTimesAndDealsOnItsEighthTick) {
 }
 
 TEST_F(GameFieldFlow, ACompletionIsAnnouncedOnTheFifthTickAndReadyOnTheSixteenth) {
+  // Drawn every tick, so the fader steps.
+  field.CreateOffscreen(32, true);
   ToPlay();
   const auto fader = field.ItsPictureFader;
   // One panel left, openable in row 3.
@@ -214,8 +216,11 @@ TEST_F(GameFieldFlow, ACompletionIsAnnouncedOnTheFifthTickAndReadyOnTheSixteenth
       {5, 8, {}, Cur::Happy, Cur::None, 2},
       {5, 9, {}, Cur::Happy, Cur::None, 2},
       {5, 10, {}, Cur::Happy, Cur::None, 2},
-      {1, 0, {}, Cur::None, Cur::None, 3},
   });
+  // The background fades in whole over twelve drawings from the fifth tick.
+  EXPECT_FALSE(field.ItsPictureFader->IsOpaque());
+  Expect({{1, 0, {}, Cur::None, Cur::None, 3}}, 16);
+  EXPECT_TRUE(field.ItsPictureFader->IsOpaque());
   EXPECT_EQ(readySeen.back(), true);
   EXPECT_EQ(field.ItsGameStatus, GameField::GameStatusComplete);
   EXPECT_EQ(bonus->Points(), 36);

@@ -14,6 +14,8 @@
 #include "game/Board.h"
 #include "game/GameBonus.h"
 #include "game/GameField.h"
+#include "platform/Color.h"
+#include "platform/Picture.h"
 
 using Rows = Board::Rows;
 
@@ -59,6 +61,7 @@ class FieldProbe : public GameField {
   using GameField::GameTest;
   using GameField::Initialize;
   using GameField::MouseClick;
+  using GameField::PaintOffscreen;
 
   using GameField::ItsBackPicture;
   using GameField::ItsBackPicture1;
@@ -82,6 +85,8 @@ class FieldProbe : public GameField {
     ItsGamePhase = GamePhasePlaying;
     ItsSubPhase = 0;
   }
+  // A pixel of the offscreen picture.
+  Color At(int x, int y) const { return OffscreenPicture->RGBSurface()->Pixel(x, y); }
 };
 
 // The centre pixel of a cell on one axis; -1 and 6 are the frame strips.
