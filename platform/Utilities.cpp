@@ -1,12 +1,14 @@
 #include "platform/Utilities.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <chrono>
 #include <random>
 
 namespace {
 std::function<double()> rndSource;
 std::function<double()> microsecondsSource;
+std::function<bool()> mouseDownSource;
 
 double RealRnd() {
   static std::mt19937_64 engine{std::random_device{}()};
@@ -26,11 +28,18 @@ double Rnd() { return rndSource ? rndSource() : RealRnd(); }
 
 double Microseconds() { return microsecondsSource ? microsecondsSource() : RealMicroseconds(); }
 
+bool System::MouseDown() {
+  if (mouseDownSource) return mouseDownSource();
+  return qApp != nullptr && QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
 void SetRndSource(std::function<double()> source) { rndSource = std::move(source); }
 
 void SetMicrosecondsSource(std::function<double()> source) {
   microsecondsSource = std::move(source);
 }
+
+void SetMouseDownSource(std::function<bool()> source) { mouseDownSource = std::move(source); }
 
 void Beep() {
   if (qApp != nullptr) QApplication::beep();
