@@ -1,0 +1,188 @@
+// The main window as laid out and opened by the start-up: its controls,
+// the start button and the Game menu following the board, the look-ahead
+// item, closing.
+#include <gtest/gtest.h>
+
+#include "app/Menu.h"
+#include "components/Resources.h"
+#include "platform/Controls.h"
+#include "tests/app/AppTestSupport.h"
+
+namespace {
+
+using MainWindowTest = GameShell;
+
+TEST_F(MainWindowTest, LaysOutItsFiveControlsAsTheTableGives) {
+  StartUp();
+  EXPECT_EQ(window->Title(), "ぴよぷく");
+  EXPECT_EQ(window->Width(), 470);
+  EXPECT_EQ(window->Height(), 410);
+  EXPECT_EQ(window->Frame(), Window::FrameDocument);
+  EXPECT_EQ(window->Placement(), Window::PlacementMainScreen);
+  EXPECT_TRUE(window->HasBackColor());
+  EXPECT_EQ(window->BackColor(), RGB(0x99, 0x99, 0x99));
+  EXPECT_TRUE(window->CloseButton());
+  EXPECT_TRUE(window->MinimizeButton());
+  EXPECT_FALSE(window->MaximizeButton());
+  EXPECT_EQ(window->MenuBar(), Menu());
+
+  struct Placed {
+    Control* control;
+    std::string name;
+    int left, top, width, height;
+  };
+  const std::vector<Placed> expected = {
+      {board.get(), "TheGameField", 5, 5, 400, 400},
+      {window->Rectangle1().get(), "Rectangle1", 422, 108, 36, 292},
+      {gauge.get(), "TheGameBonus", 424, 110, 32, 288},
+      {button.get(), "TheStartButton", 424, 14, 32, 32},
+  };
+  // In this order, so the gauge lies over its frame.
+  ASSERT_EQ(window->Controls().size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const Placed& p = expected[i];
+    SCOPED_TRACE(p.name);
+    EXPECT_EQ(window->Controls()[i], p.control);
+    EXPECT_EQ(p.control->Name(), p.name);
+    EXPECT_EQ(p.control->Left(), p.left);
+    EXPECT_EQ(p.control->Top(), p.top);
+    EXPECT_EQ(p.control->Width(), p.width);
+    EXPECT_EQ(p.control->Height(), p.height);
+  }
+  auto frame = window->Rectangle1();
+  EXPECT_EQ(frame->FillColor(), RGB(0x66, 0x33, 0x33));
+  EXPECT_EQ(frame->BorderWidth(), 2);
+  EXPECT_EQ(frame->TopLeftColor(), RGB(0x66, 0x66, 0x66));
+  EXPECT_EQ(frame->BottomRightColor(), RGB(0xCC, 0xCC, 0xCC));
+  EXPECT_FALSE(frame->Enabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, TheStartButtonIsEnabledByTheWarmUpAndDisabledByItsOwnClick) {
+  StartUp();
+  // Its three pictures and mask are set; disabled until the board is ready.
+  EXPECT_FALSE(button->RefButtonEnable());
+  InputDriver::Hover(*button, 16, 16);
+  EXPECT_EQ(button->MouseCursor(), nullptr);
+  InputDriver::Click(*button, 16, 16);
+  Ticks(3);
+  EXPECT_FALSE(button->RefButtonEnable());
+  EXPECT_TRUE(board->IsGameInitial());
+  Tick();
+  EXPECT_TRUE(button->RefButtonEnable());
+  EXPECT_TRUE(board->IsGameReady());
+
+  // The hover cursor over the mask only.
+  InputDriver::Hover(*button, 1, 1);
+  EXPECT_EQ(button->MouseCursor(), nullptr);
+  InputDriver::Hover(*button, 16, 16);
+  EXPECT_EQ(button->MouseCursor(), ButtonCursor());
+
+  // A press outside the mask does nothing; one inside disables the button
+  // at once, and the next tick takes the start.
+  InputDriver::Click(*button, 1, 1);
+  EXPECT_TRUE(button->RefButtonEnable());
+  InputDriver::Click(*button, 16, 16);
+  EXPECT_FALSE(button->RefButtonEnable());
+  EXPECT_FALSE(board->IsGameReady());
+  EXPECT_EQ(BoardPeek::Phase(*board), GameField::GamePhaseReady);
+  EXPECT_EQ(button->MouseCursor(), nullptr);
+  Tick();
+  EXPECT_EQ(BoardPeek::Phase(*board), GameField::GamePhaseStarting);
+  EXPECT_FALSE(button->RefButtonEnable());
+}
+
+// What the bar shows of the Game menu's four items and the look-ahead mark.
+struct GameItems {
+  bool start, testLevel, custom, picture, checked;
+  bool operator==(const GameItems&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const GameItems& g) {
+  return out << "start " << g.start << " look-ahead " << g.testLevel << " background " << g.custom
+             << " conversion " << g.picture << " checked " << g.checked;
+}
+
+GameItems ShownGameItems(Window& front) {
+  InputDriver::PeekMenu(front, "ゲーム");
+  return {InputDriver::Shown(front, "開始").enabled, InputDriver::Shown(front, "先読み判定").enabled,
+          InputDriver::Shown(front, "背景...").enabled, InputDriver::Shown(front, "画像変換...").enabled,
+          InputDriver::Shown(front, "先読み判定").checked};
+}
+
+TEST_F(MainWindowTest, TheGameItemsAreEnabledOnlyWhileTheBoardIsReadyAndTheMainWindowInFront) {
+  StartUp();
+  const GameItems none{false, false, false, false, true};
+  const GameItems all{true, true, true, true, true};
+  EXPECT_EQ(ShownGameItems(*window), none);  // warming up
+  Ticks(4);
+  EXPECT_EQ(ShownGameItems(*window), all);
+  // What no code of the window enables, and what enables itself.
+  for (const char* text : {"閉じる", "取り消し", "カット", "コピー", "ペースト", "消去"}) {
+    EXPECT_FALSE(InputDriver::Shown(*window, text).enabled) << text;
+  }
+  for (const char* text : {"効果音", "ぴよぷくについて...", "ぴよぷくの説明...", "終了"}) {
+    EXPECT_TRUE(InputDriver::Shown(*window, text).enabled) << text;
+  }
+
+  // Another window in front: only its handler runs, so the items stay off.
+  auto other = NewWindow<Window>();
+  other->SetSize(100, 100);
+  other->Show();
+  EXPECT_EQ(ShownGameItems(*other), none);
+  other->Close();
+
+  // Cmd+T starts a game; from the request on the items are off, and Cmd+T
+  // does nothing more.
+  ASSERT_TRUE(InputDriver::Activate(*window));
+  InputDriver::TypeShortcut(*window, 'T');
+  EXPECT_EQ(BoardPeek::SubPhase(*board), 1);
+  EXPECT_TRUE(button->RefButtonEnable());  // until the next tick
+  EXPECT_EQ(ShownGameItems(*window), none);
+  Tick();
+  EXPECT_FALSE(button->RefButtonEnable());
+  InputDriver::TypeShortcut(*window, 'T');
+  Ticks(3);
+  EXPECT_EQ(BoardPeek::Phase(*board), GameField::GamePhaseStarting);
+  EXPECT_EQ(BoardPeek::SubPhase(*board), 3);
+  EXPECT_EQ(ShownGameItems(*window), none);
+}
+
+TEST_F(MainWindowTest, TheLookAheadItemTogglesTheJudgementAndStoresIt) {
+  StartUpReady();
+  ASSERT_EQ(board->RefTestLevel(), 1);
+  ASSERT_TRUE(InputDriver::Choose(*window, "先読み判定"));
+  EXPECT_EQ(board->RefTestLevel(), 0);
+  EXPECT_EQ(App()->ItsPrefs->GetData(), "1000000000");
+  EXPECT_FALSE(ShownGameItems(*window).checked);
+  ASSERT_TRUE(InputDriver::Choose(*window, "先読み判定"));
+  EXPECT_EQ(board->RefTestLevel(), 1);
+  EXPECT_EQ(App()->ItsPrefs->GetData(), "1100000000");
+  EXPECT_TRUE(ShownGameItems(*window).checked);
+}
+
+TEST_F(MainWindowTest, TheBackgroundAndConversionItemsAreHandledWithoutClosingAnything) {
+  StartUpReady();
+  EXPECT_TRUE(InputDriver::Choose(*window, "背景..."));
+  EXPECT_TRUE(InputDriver::Choose(*window, "画像変換..."));
+  EXPECT_TRUE(InputDriver::Choose(*window, "ぴよぷくについて..."));
+  EXPECT_TRUE(InputDriver::Choose(*window, "ぴよぷくの説明..."));
+  EXPECT_TRUE(window->IsOpen());
+  EXPECT_TRUE(board->IsGameReady());
+}
+
+TEST_F(MainWindowTest, ClosingTheMainWindowClosesTheOthersButQuittingLeavesThemToTheRun) {
+  StartUp();
+  auto other = NewWindow<Window>();
+  // Asked as part of quitting: nothing is closed here.
+  EXPECT_FALSE(window->Event_CancelClose(true));
+  EXPECT_TRUE(other->IsOpen());
+  window->Close();
+  EXPECT_FALSE(other->IsOpen());
+  EXPECT_FALSE(window->IsOpen());
+  EXPECT_EQ(WindowCount(), 0);
+}
+
+}  // namespace
