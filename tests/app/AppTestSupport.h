@@ -24,6 +24,7 @@
 #include "components/ApplPreferences.h"
 #include "components/PeriodicTimer.h"
 #include "components/PictureButton.h"
+#include "components/SoundPlayer.h"
 #include "game/GameBonus.h"
 #include "game/GameField.h"
 #include "platform/Application.h"
