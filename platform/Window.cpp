@@ -266,10 +266,15 @@ void Window::applyFlags() {
   if (impl_->maximizeButton) flags |= Qt::WindowMaximizeButtonHint;
   // Files dropped on a document window are documents for the application.
   widget->setAcceptDrops(impl_->frame == FrameDocument);
-  if (widget->windowFlags() == flags) return;
-  // New flags hide a shown window.
+  // A modal dialog frame holds the other windows whenever it is seen.
+  const Qt::WindowModality modality =
+      impl_->frame == FrameModalDialog ? Qt::ApplicationModal : Qt::NonModal;
+  if (widget->windowFlags() == flags && widget->windowModality() == modality) return;
+  // New flags, or a new modality, need a hidden window.
   const bool wasVisible = widget->isVisible();
+  if (wasVisible) widget->hide();
   widget->setWindowFlags(flags);
+  widget->setWindowModality(modality);
   if (wasVisible) widget->show();
 }
 
@@ -428,10 +433,13 @@ void Window::ShowModal() {
   if (impl_->state == State::Closed) return;
   // Held for the loop: the window may be closed and let go meanwhile.
   std::shared_ptr<Window> keep = weak_from_this().lock();
-  if (WindowWidget* widget = impl_->widget.get()) {
-    // Modality must be set while the window is hidden.
-    if (widget->isVisible()) widget->hide();
+  WindowWidget* widget = impl_->widget.get();
+  if (widget != nullptr && widget->windowModality() != Qt::ApplicationModal) {
+    // A document window shown modally; modality is set while it is hidden.
+    const bool wasVisible = widget->isVisible();
+    if (wasVisible) widget->hide();
     widget->setWindowModality(Qt::ApplicationModal);
+    if (wasVisible) widget->show();
   }
   if (impl_->state == State::New) {
     Open();
