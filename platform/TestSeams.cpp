@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/FolderItem.h"
+#include "platform/MacFiles.h"
 #include "platform/Sound.h"
 #include "platform/TextStream.h"
 #include "platform/Utilities.h"
@@ -39,8 +40,11 @@ ScopedSoundRecording::~ScopedSoundRecording() { SoundOutput::StopRecording(); }
 ScopedStreamFaults::ScopedStreamFaults() { StreamFaults::Reset(); }
 ScopedStreamFaults::~ScopedStreamFaults() { StreamFaults::Reset(); }
 
-ScopedMacCodeSideFiles::ScopedMacCodeSideFiles() { ForceMacCodeSideFiles(true); }
+ScopedMacCodeSideFiles::ScopedMacCodeSideFiles(bool force) { ForceMacCodeSideFiles(force); }
 ScopedMacCodeSideFiles::~ScopedMacCodeSideFiles() { ForceMacCodeSideFiles(false); }
+
+ScopedSideFileSwapFaults::ScopedSideFileSwapFaults() { FailSideFileSwaps(true); }
+ScopedSideFileSwapFaults::~ScopedSideFileSwapFaults() { FailSideFileSwaps(false); }
 
 ScopedLaunchDocuments::ScopedLaunchDocuments(std::vector<std::string> paths)
     : saved_(LaunchDocuments()) {

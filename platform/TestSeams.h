@@ -69,10 +69,11 @@ class ScopedStreamFaults {
   ScopedStreamFaults& operator=(const ScopedStreamFaults&) = delete;
 };
 
-// Mac codes are kept in side files, as where extended attributes are refused.
+// With force, Mac codes are kept in side files, as where extended attributes
+// are refused.
 class ScopedMacCodeSideFiles {
  public:
-  ScopedMacCodeSideFiles();
+  explicit ScopedMacCodeSideFiles(bool force = true);
   ~ScopedMacCodeSideFiles();
   ScopedMacCodeSideFiles(const ScopedMacCodeSideFiles&) = delete;
   ScopedMacCodeSideFiles& operator=(const ScopedMacCodeSideFiles&) = delete;
@@ -145,4 +146,13 @@ class ScopedFileDialogAnswers {
   ScopedFileDialogAnswers* previous_;
   std::deque<std::string> answers_;  // an empty path: a cancel
   std::vector<Request> requests_;
+};
+
+// The side-file step of file exchanges fails inside the scope.
+class ScopedSideFileSwapFaults {
+ public:
+  ScopedSideFileSwapFaults();
+  ~ScopedSideFileSwapFaults();
+  ScopedSideFileSwapFaults(const ScopedSideFileSwapFaults&) = delete;
+  ScopedSideFileSwapFaults& operator=(const ScopedSideFileSwapFaults&) = delete;
 };

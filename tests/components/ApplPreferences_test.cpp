@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/FolderItem.h"
+#include "platform/TestSeams.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestFolder.h"
 
@@ -144,12 +146,11 @@ TEST(ApplPreferences, DefaultDataFillsOnlyMissingBytes) {
 class ApplPreferencesFile : public testing::Test {
  public:
   void SetUp() override { Fresh(); }
-  void TearDown() override { SpecialFolder::SetPreferencesFolder(""); }
 
   // A new, empty Preferences folder.
   void Fresh() {
     box_ = std::make_unique<TestFolder>();
-    SpecialFolder::SetPreferencesFolder(box_->Path());
+    preferences_.emplace(ScopedSpecialFolder::Which::Preferences, box_->Path());
   }
   const TestFolder& folder() const { return *box_; }
 
@@ -177,6 +178,7 @@ class ApplPreferencesFile : public testing::Test {
   }
 
   std::unique_ptr<TestFolder> box_;
+  std::optional<ScopedSpecialFolder> preferences_;
 };
 
 TEST_F(ApplPreferencesFile, ReadsContentByteExactOrNothing) {
@@ -213,6 +215,16 @@ TEST_F(ApplPreferencesFile, SavesHeaderAndBytesWithCodes) {
 }
 
 TEST_F(ApplPreferencesFile, MissingFileReadsEmpty) { EXPECT_EQ(Restored(), ""); }
+
+// With the Preferences folder out of reach there is nowhere to write: the
+// save does nothing, and makes nothing.
+TEST_F(ApplPreferencesFile, UnreachableFolderIsLeftAlone) {
+  const std::string missing = folder().PathOf("missing");
+  preferences_.emplace(ScopedSpecialFolder::Which::Preferences, missing);
+  SaveNew("1100000000new");
+  EXPECT_FALSE(std::filesystem::exists(missing));
+  EXPECT_EQ(Restored(), "");
+}
 
 TEST_F(ApplPreferencesFile, OversizedFileReadsEmptyWithoutLoadingIt) {
   const std::string atLimit = "00" + std::string(ApplPreferences::kMaxFileBytes - 2, 'x');

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Utilities.h"
+#include "platform/TestSeams.h"
 
 namespace {
 
@@ -29,7 +30,6 @@ constexpr double T0 = 5'000'000;
 class PeriodicTimerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetMicrosecondsSource([this] { return clock; });
     timer.PeriodicAction.Bind([this](int32_t rate) {
       rates.push_back(rate);
       clock += handlerTime;
@@ -39,10 +39,7 @@ class PeriodicTimerTest : public ::testing::Test {
     clock = T0;
     timer.TimerStart();
   }
-  void TearDown() override {
-    timer.TimerStop();
-    SetMicrosecondsSource(nullptr);
-  }
+  void TearDown() override { timer.TimerStop(); }
 
   // One firing at t0 + offset; returns the rates raised by it.
   std::vector<int32_t> FireAt(double offset) {
@@ -56,6 +53,7 @@ class PeriodicTimerTest : public ::testing::Test {
 
   using Rates = std::vector<int32_t>;
   double clock = 0;
+  ScopedMicrosecondsSource clockSource_{[this] { return clock; }};
   double handlerTime = 0;
   std::function<void()> inHandler;
   Rates rates;

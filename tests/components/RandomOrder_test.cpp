@@ -7,8 +7,10 @@
 #include <numeric>
 #include <random>
 #include <vector>
+#include <optional>
 
 #include "platform/Utilities.h"
+#include "platform/TestSeams.h"
 
 namespace {
 
@@ -24,13 +26,11 @@ double StayDraw(int i) { return (i + 0.5) / 3600.0; }
 
 class RandomOrderTest : public ::testing::Test {
  protected:
-  void TearDown() override { SetRndSource(nullptr); }
-
   // Draws from a list, counting them; past its end, the identity draws.
   void UseDraws(std::vector<double> list) {
     draws = std::move(list);
     drawn = 0;
-    SetRndSource([this] {
+    rnd_.emplace([this] {
       const double r = drawn < draws.size() ? draws[drawn] : StayDraw(static_cast<int>(drawn % 36));
       ++drawn;
       return r;
@@ -45,6 +45,7 @@ class RandomOrderTest : public ::testing::Test {
 
   std::vector<double> draws;
   size_t drawn = 0;
+  std::optional<ScopedRndSource> rnd_;
 };
 
 TEST_F(RandomOrderTest, PartnerIsFloorOfRTimesNTimesHundredModN) {
@@ -100,7 +101,7 @@ TEST_F(RandomOrderTest, StaysAPermutationOverManyShuffles) {
   std::uniform_real_distribution<double> uniform(0.0, 1.0);
   int call = 0;
   // The extremes of [0, 1) now and then, between ordinary draws.
-  SetRndSource([&] {
+  ScopedRndSource rnd([&] {
     ++call;
     if (call % 97 == 0) return 0.0;
     if (call % 89 == 0) return 0.9999999999999999;

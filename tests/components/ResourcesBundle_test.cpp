@@ -7,11 +7,12 @@
 #include "platform/MouseCursor.h"
 #include "platform/Picture.h"
 #include "platform/Sound.h"
+#include "platform/TestSeams.h"
 
 namespace {
 
 TEST(ResourcesBundle, EverySoundPictureAndCursorLoads) {
-  SpecialFolder::SetResourcesFolder(PIYOPUKU_RESOURCES_DIR);
+  ScopedSpecialFolder resources(ScopedSpecialFolder::Which::Resources, PIYOPUKU_RESOURCES_DIR);
 
   const std::pair<std::shared_ptr<Sound> (*)(), const char*> sounds[] = {
       {SoundVolSnd, "SoundVolSnd"}, {SilenceSnd, "SilenceSnd"}, {StartSnd, "StartSnd"},
@@ -44,15 +45,13 @@ TEST(ResourcesBundle, EverySoundPictureAndCursorLoads) {
   EXPECT_TRUE(DummyPanelPict()->HasMask());
 
   Appl app;
-  Application::Register(&app);
+  ScopedApplication registered(&app);
   const std::pair<std::shared_ptr<MouseCursor> (*)(), int> cursors[] = {
       {ButtonCursor, 168}, {PointCursor, 169}, {HappyCursor, 170}, {SadCursor, 171}, {StartCursor, 172},
   };
   for (const auto& [accessor, number] : cursors) {
     EXPECT_NE(accessor(), nullptr) << number;
   }
-  Application::Register(nullptr);
-  SpecialFolder::SetResourcesFolder("");
 }
 
 }  // namespace

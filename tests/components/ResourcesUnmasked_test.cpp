@@ -6,6 +6,7 @@
 #include "platform/FolderItem.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "platform/TestSeams.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestFolder.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 TEST(ResourcesUnmasked, DummyPanelPictStaysUnmaskedWhenItsMaskWasMissingAtLoad) {
   TestFolder folder;
-  SpecialFolder::SetResourcesFolder(folder.Path());
+  ScopedSpecialFolder resources(ScopedSpecialFolder::Which::Resources, folder.Path());
   WriteSolidPng(folder, "DummyPanelPict.png", 4, 4, RGB(0, 0, 255));
 
   auto overlay = DummyPanelPict();
@@ -28,8 +29,6 @@ TEST(ResourcesUnmasked, DummyPanelPictStaysUnmaskedWhenItsMaskWasMissingAtLoad) 
   ASSERT_NE(DummyPanelMask(), nullptr);
   EXPECT_EQ(DummyPanelPict(), overlay);
   EXPECT_EQ(overlay->Mask(false)->Graphics()->Pixel(0, 0), RGB(0, 0, 0));
-
-  SpecialFolder::SetResourcesFolder("");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // used in the one case that tests it.
 #include "components/Resources.h"
 
+#include <optional>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/MouseCursor.h"
 #include "platform/Picture.h"
 #include "platform/Sound.h"
+#include "platform/TestSeams.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestFolder.h"
 
@@ -19,9 +21,9 @@ namespace {
 
 class ResourcesTest : public ::testing::Test {
  protected:
-  void SetUp() override { SpecialFolder::SetResourcesFolder(folder.Path()); }
-  void TearDown() override { SpecialFolder::SetResourcesFolder(""); }
   TestFolder folder;
+  std::optional<ScopedSpecialFolder> resources_{std::in_place, ScopedSpecialFolder::Which::Resources, folder.Path()};
+  void UseResources(const std::string& path) { resources_.emplace(ScopedSpecialFolder::Which::Resources, path); }
 };
 
 TEST_F(ResourcesTest, ASoundIsLookedForOnlyOnce) {
@@ -37,9 +39,9 @@ TEST_F(ResourcesTest, ASoundIsLookedForOnlyOnce) {
   EXPECT_EQ(FailSnd(), nullptr);
 
   // The attempt counts even when there is no resources folder at all.
-  SpecialFolder::SetResourcesFolder(folder.PathOf("nowhere"));
+  UseResources(folder.PathOf("nowhere"));
   EXPECT_EQ(KnockSnd(), nullptr);
-  SpecialFolder::SetResourcesFolder(folder.Path());
+  UseResources(folder.Path());
   folder.WriteFile("KnockSnd.wav", SilentWav(16));
   EXPECT_EQ(KnockSnd(), nullptr);
 }
@@ -122,7 +124,7 @@ TEST_F(ResourcesTest, CursorsComeFromTheApplicationsResourceFork) {
   for (auto cursor : cursors) EXPECT_EQ(cursor(), nullptr);
 
   Appl app;
-  Application::Register(&app);
+  std::optional<ScopedApplication> registered(std::in_place, &app);
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(168 + i);
     auto cursor = cursors[i]();
@@ -131,7 +133,7 @@ TEST_F(ResourcesTest, CursorsComeFromTheApplicationsResourceFork) {
     EXPECT_EQ(cursor->Image()->Width(), 10 + (168 + i) % 10);
     EXPECT_EQ(cursors[i](), cursor);
   }
-  Application::Register(nullptr);
+  registered.reset();
   // Cached: the cursors outlive the application object's registration.
   EXPECT_NE(ButtonCursor(), nullptr);
 }

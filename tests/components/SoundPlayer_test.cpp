@@ -10,6 +10,7 @@
 #include "platform/FolderItem.h"
 #include "platform/Sound.h"
 #include "platform/Utilities.h"
+#include "platform/TestSeams.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestFolder.h"
 
@@ -28,14 +29,8 @@ struct TestPlayer : SoundPlayer {
 
 class SoundPlayerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SoundOutput::StartRecording();
-    SetMicrosecondsSource([this] { return clock; });
-  }
-  void TearDown() override {
-    SoundOutput::StopRecording();
-    SetMicrosecondsSource(nullptr);
-  }
+  ScopedSoundRecording recording_;
+  ScopedMicrosecondsSource clockSource_{[this] { return clock; }};
 
   std::shared_ptr<Sound> MakeSound(const std::string& name) {
     const std::string file = name + ".wav";

@@ -13,6 +13,7 @@
 
 #include "game/GameField.h"
 #include "platform/Utilities.h"
+#include "platform/TestSeams.h"
 #include "tests/game/GameFieldTestSupport.h"
 
 namespace {
@@ -162,10 +163,7 @@ Move Greedy(const Model& m, const std::vector<Move>& moves) {
 TEST(GameFieldPlay, RandomDealsPlayedToTheEndKeepTheRules) {
   std::mt19937_64 source(20121123);
   std::uniform_real_distribution<double> unit(0.0, 1.0);
-  SetRndSource([&] { return unit(source); });
-  struct Restore {
-    ~Restore() { SetRndSource(nullptr); }
-  } restore;
+  ScopedRndSource rnd([&] { return unit(source); });
   std::mt19937 player(168);
   auto chance = [&](int n) { return static_cast<int>(player() % static_cast<unsigned>(n)); };
   auto pixelIn = [&](int cell) {

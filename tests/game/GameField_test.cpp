@@ -153,15 +153,13 @@ TEST_F(GameFieldTest, AltFlipsEveryArrowAndLeavesTheHoles) {
 // Hands out the scripted values, then 0.
 class ScriptedRnd {
  public:
-  explicit ScriptedRnd(std::vector<double> values) : values_(std::move(values)) {
-    SetRndSource([this] { return next_ < values_.size() ? values_[next_++] : (++next_, 0.0); });
-  }
-  ~ScriptedRnd() { SetRndSource(nullptr); }
+  explicit ScriptedRnd(std::vector<double> values) : values_(std::move(values)) {}
   size_t Drawn() const { return next_; }
 
  private:
   std::vector<double> values_;
   size_t next_ = 0;
+  ScopedRndSource source_{[this] { return next_ < values_.size() ? values_[next_++] : (++next_, 0.0); }};
 };
 
 TEST_F(GameFieldTest, TheDealShufflesThenDrawsTheStartPanel) {
@@ -534,11 +532,10 @@ TEST_F(GameFieldTest, PictureQueriesAndTheStampGoToTheModel) {
   TestFolder app;
   app.MakeFolder("picts/group");
   app.WriteFile("picts/single.png", "x");
-  SpecialFolder::SetApplicationFolder(app.Path());
+  ScopedSpecialFolder application(ScopedSpecialFolder::Which::Application, app.Path());
   EXPECT_TRUE(field.TestBackPictureName("group"));
   EXPECT_FALSE(field.TestBackPictureName("single.png"));
   EXPECT_FALSE(field.TestBackPictureName(""));
-  SpecialFolder::SetApplicationFolder("");
 }
 
 // Shows what the board queued on the application's sound player.
@@ -557,7 +554,7 @@ TEST_F(GameFieldTest, MovesQueueTheirSoundsOnTheApplicationsPlayer) {
   Appl app;
   auto player = std::make_shared<QueueProbe>();
   app.ItsSoundPlayer = player;
-  Application::Register(&app);
+  ScopedApplication registered(&app);
   using Queue = std::vector<std::pair<std::shared_ptr<Sound>, int>>;
   const Board board = {"HHhHHH", "VVVVVV", "VVVVVV", "VVVVVV", "VVVVVV", "VVVVVV"};
   const struct {
@@ -578,7 +575,6 @@ TEST_F(GameFieldTest, MovesQueueTheirSoundsOnTheApplicationsPlayer) {
     field.MouseClick(tc.x, tc.y);
     EXPECT_EQ(player->Queued(), tc.queued);
   }
-  Application::Register(nullptr);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
@@ -32,13 +32,12 @@ TEST(Utilities, RndStaysInTheHalfOpenUnitInterval) {
 }
 
 TEST(Utilities, SeamsReplaceAndRestoreTheSources) {
-  SetRndSource([] { return 0.25; });
-  SetMicrosecondsSource([] { return 1234.0; });
-  EXPECT_EQ(Rnd(), 0.25);
-  EXPECT_EQ(Microseconds(), 1234.0);
-
-  SetRndSource(nullptr);
-  SetMicrosecondsSource(nullptr);
+  {
+    ScopedRndSource rnd([] { return 0.25; });
+    ScopedMicrosecondsSource clock([] { return 1234.0; });
+    EXPECT_EQ(Rnd(), 0.25);
+    EXPECT_EQ(Microseconds(), 1234.0);
+  }
   bool varied = false;
   const double first = Rnd();
   for (int i = 0; i < 10 && !varied; ++i) varied = Rnd() != first;
@@ -197,7 +196,7 @@ TEST(Application, AutoQuitEndsTheRunWhenTheLastWindowCloses) {
   Log log;
   LoggingApp app(log);
   app.AutoQuit = true;
-  Application::Register(&app);
+  ScopedApplication registered(&app);
   LoggingWindow main(log, "main"), help(log, "help");
   main.Show();
   help.Show();
@@ -205,7 +204,6 @@ TEST(Application, AutoQuitEndsTheRunWhenTheLastWindowCloses) {
     help.Close();
     main.Close();
   });
-  Application::Register(nullptr);
   EXPECT_EQ(log.lines, (std::vector<std::string>{"help cancel-close", "help close",
                                                   "main cancel-close", "main close", "app close"}));
 }
@@ -213,12 +211,11 @@ TEST(Application, AutoQuitEndsTheRunWhenTheLastWindowCloses) {
 TEST(Application, QuitAsksEveryWindowThenClosesThemAll) {
   Log log;
   LoggingApp app(log);
-  Application::Register(&app);
+  ScopedApplication registered(&app);
   LoggingWindow main(log, "main"), help(log, "help");
   main.Show();
   help.Show();
   RunGuarded(app, [&] { app.Quit(); });
-  Application::Register(nullptr);
   EXPECT_FALSE(main.IsOpen());
   EXPECT_FALSE(help.IsOpen());
   // Front to back: the later window is in front.

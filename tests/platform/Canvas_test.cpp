@@ -13,6 +13,7 @@
 #include "platform/Picture.h"
 #include "platform/internal/WidgetImpl.h"
 #include "platform/Window.h"
+#include "platform/TestSeams.h"
 #include "tests/platform/LoopSupport.h"
 #include "tests/support/TestFolder.h"
 
@@ -281,8 +282,6 @@ TEST(Canvas, StandsAloneWithoutAWindow) {
 
 class ResourceForkCursors : public ::testing::Test {
  protected:
-  void SetUp() override { SpecialFolder::SetResourcesFolder(folder.Path()); }
-  void TearDown() override { SpecialFolder::SetResourcesFolder(""); }
 
   void WriteCursor(int number, const char* hotX, const char* hotY) {
     QImage image(32, 32, QImage::Format_ARGB32);
@@ -294,6 +293,7 @@ class ResourceForkCursors : public ::testing::Test {
         folder.PathOf("cursor" + std::to_string(number) + ".png"))));
   }
   TestFolder folder;
+  ScopedSpecialFolder resources_{ScopedSpecialFolder::Which::Resources, folder.Path()};
 };
 
 TEST_F(ResourceForkCursors, LoadsTheNumberedCursorsWithTheirHotSpots) {

@@ -11,9 +11,12 @@
 #include <filesystem>
 #include <random>
 #include <set>
+#include <optional>
 
 #include "platform/TextStream.h"
+#include "platform/TestSeams.h"
 #include "tests/platform/NoHang.h"
+#include "tests/support/TemporaryFolderCases.h"
 #include "tests/support/TestFolder.h"
 
 namespace fs = std::filesystem;
@@ -167,8 +170,7 @@ TEST(FolderItem, MoveReplacesTheDestination) {
 
 class MacCodes : public testing::TestWithParam<bool> {
  protected:
-  void SetUp() override { ForceMacCodeSideFiles(GetParam()); }
-  void TearDown() override { ForceMacCodeSideFiles(false); }
+  ScopedMacCodeSideFiles sideFiles_{GetParam()};
   TestFolder tmp;
 };
 
@@ -227,9 +229,9 @@ INSTANTIATE_TEST_SUITE_P(Storage, MacCodes, testing::Values(false, true),
 TEST(MacCodeSideFiles, HiddenAndReadWithoutTheSeam) {
   TestFolder tmp;
   std::string path = tmp.WriteFile("picture.png", "");
-  ForceMacCodeSideFiles(true);
+  std::optional<ScopedMacCodeSideFiles> sideFiles(std::in_place);
   bool set = FolderItem::FromPath(path)->SetMacType("PNGf");
-  ForceMacCodeSideFiles(false);
+  sideFiles.reset();
   ASSERT_TRUE(set);
 
   char value[8];
@@ -254,7 +256,7 @@ TEST(MacCodeSideFiles, WrittenPastALeftoverOfAnyKind) {
   TestFolder tmp;
   std::string path = tmp.WriteFile("ぴよぷくの設定", "00");
   const std::string leftover = tmp.PathOf(".ぴよぷくの設定.maccodes.tmp");
-  ForceMacCodeSideFiles(true);
+  ScopedMacCodeSideFiles sideFiles;
   for (bool fifo : {false, true}) {
     SCOPED_TRACE(fifo ? "FIFO" : "file");
     if (fifo) {
@@ -266,7 +268,6 @@ TEST(MacCodeSideFiles, WrittenPastALeftoverOfAnyKind) {
     EXPECT_TRUE(WithoutBlockingOnFifo(leftover, [&] { return FolderItem::FromPath(path)->SetMacType(code); }));
     EXPECT_EQ(FolderItem::FromPath(path)->MacType(), code);
   }
-  ForceMacCodeSideFiles(false);
 }
 
 TEST(FolderItem, VolumeAndFolderIdentifiers) {
@@ -317,6 +318,19 @@ TEST(FolderItem, TemporaryFolderRefusesWhatItCannotTrust) {
   EXPECT_EQ(FolderItem::FromPath(tmp.PathOf("missing/file"))->TemporaryFolder(), nullptr);
 }
 
+class UnusableTemporaryFolder : public testing::TestWithParam<TemporaryFolderCase> {};
+
+TEST_P(UnusableTemporaryFolder, IsNotHandedOut) {
+  TestFolder tmp;
+  const std::string file = tmp.WriteFile("ぴよぷくの設定", "00");
+  const std::string why = GetParam().arrange(tmp.Path());
+  if (!why.empty()) GTEST_SKIP() << why;
+  EXPECT_EQ(FolderItem::FromPath(file)->TemporaryFolder(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnusableTemporaryFolder, testing::ValuesIn(UnusableTemporaryFolders()),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 TEST(SpecialFolder, ApplicationAndResourcesBesideTheExecutable) {
   std::string executable = fs::read_symlink("/proc/self/exe").string();
   std::string folder = fs::path(executable).parent_path().string();
@@ -327,12 +341,12 @@ TEST(SpecialFolder, ApplicationAndResourcesBesideTheExecutable) {
   EXPECT_EQ(SpecialFolder::Resources()->NativePath(), folder + "/resources");
 
   TestFolder tmp;
-  SpecialFolder::SetApplicationFolder(tmp.Path());
-  SpecialFolder::SetResourcesFolder(tmp.PathOf("res"));
-  EXPECT_EQ(GetFolderItem("")->NativePath(), tmp.Path());
-  EXPECT_EQ(SpecialFolder::Resources()->NativePath(), tmp.PathOf("res"));
-  SpecialFolder::SetApplicationFolder("");
-  SpecialFolder::SetResourcesFolder("");
+  {
+    ScopedSpecialFolder application(ScopedSpecialFolder::Which::Application, tmp.Path());
+    ScopedSpecialFolder resources(ScopedSpecialFolder::Which::Resources, tmp.PathOf("res"));
+    EXPECT_EQ(GetFolderItem("")->NativePath(), tmp.Path());
+    EXPECT_EQ(SpecialFolder::Resources()->NativePath(), tmp.PathOf("res"));
+  }
   EXPECT_EQ(GetFolderItem("")->NativePath(), folder);
   EXPECT_EQ(SpecialFolder::Resources()->NativePath(), folder + "/resources");
 }
@@ -355,10 +369,11 @@ TEST(SpecialFolder, PreferencesFollowTheEnvironment) {
   EXPECT_EQ(SpecialFolder::Preferences()->NativePath(), tmp.PathOf("home/.config"));
   EXPECT_TRUE(SpecialFolder::Preferences()->Directory());
 
-  SpecialFolder::SetPreferencesFolder(tmp.PathOf("seam"));
-  EXPECT_EQ(SpecialFolder::Preferences()->NativePath(), tmp.PathOf("seam"));
-  EXPECT_FALSE(SpecialFolder::Preferences()->Exists());
-  SpecialFolder::SetPreferencesFolder("");
+  {
+    ScopedSpecialFolder preferences(ScopedSpecialFolder::Which::Preferences, tmp.PathOf("seam"));
+    EXPECT_EQ(SpecialFolder::Preferences()->NativePath(), tmp.PathOf("seam"));
+    EXPECT_FALSE(SpecialFolder::Preferences()->Exists());
+  }
   EXPECT_EQ(SpecialFolder::Preferences()->NativePath(), tmp.PathOf("home/.config"));
 
   setenv("HOME", savedHome.c_str(), 1);

@@ -9,6 +9,7 @@
 #include "platform/FolderItem.h"
 #include "platform/MemoryBlock.h"
 #include "platform/TextStream.h"
+#include "platform/TestSeams.h"
 #include "tests/support/TestFolder.h"
 
 namespace fs = std::filesystem;
@@ -91,8 +92,8 @@ TEST(MemoryBlock, BoundsAndStrings) {
 
 class ExchangeFiles : public testing::TestWithParam<bool> {
  protected:
+  ScopedMacCodeSideFiles sideFiles_{GetParam()};
   void SetUp() override {
-    ForceMacCodeSideFiles(GetParam());
     base = FolderItem::FromPath(tmp.WriteFile("ぴよぷくの設定", "00old"));
     temporary = base->TemporaryFolder();
     ASSERT_NE(temporary, nullptr);
@@ -102,7 +103,6 @@ class ExchangeFiles : public testing::TestWithParam<bool> {
     ASSERT_TRUE(base->SetMacType("PREF") && base->SetMacCreator("Mupo"));
     ASSERT_TRUE(shadow->SetMacType("NEW!"));
   }
-  void TearDown() override { ForceMacCodeSideFiles(false); }
 
   void ExpectUnchanged() {
     EXPECT_EQ(Content(base), "00old");
@@ -149,6 +149,14 @@ TEST_P(ExchangeFiles, FailsCleanly) {
     EXPECT_NE(FSpExchangeFiles(*spec, *SpecOf(*base)), 0);
     ExpectUnchanged();
   }
+}
+
+// The contents are swapped first and the side files next: when the second
+// step fails, the first is undone, so no file keeps another's codes.
+TEST_P(ExchangeFiles, SwapFailingHalfwayIsUndone) {
+  ScopedSideFileSwapFaults faults;
+  EXPECT_NE(FSpExchangeFiles(*SpecOf(*base), *SpecOf(*shadow)), 0);
+  ExpectUnchanged();
 }
 
 TEST_P(ExchangeFiles, RefusesAFolderReplacedSinceItWasHandedOut) {

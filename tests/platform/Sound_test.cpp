@@ -7,6 +7,7 @@
 
 #include "platform/FolderItem.h"
 #include "platform/Sound.h"
+#include "platform/TestSeams.h"
 #include "tests/platform/NoHang.h"
 #include "tests/support/TestFolder.h"
 
@@ -92,7 +93,7 @@ TEST(Sound, RecordingKeepsTheStartsInOrderWithTheirVolumes) {
   auto b = Sound::Open(folder.Item()->Child("b.wav"));
   ASSERT_TRUE(a && b);
 
-  SoundOutput::StartRecording();
+  ScopedSoundRecording recording;
   a->Volume = 35;
   a->Play();
   b->Volume = 0;

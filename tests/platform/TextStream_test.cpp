@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/FolderItem.h"
+#include "platform/TestSeams.h"
 #include "tests/platform/NoHang.h"
 #include "tests/support/TestFolder.h"
 
@@ -21,7 +22,7 @@ std::string ReadBack(const std::shared_ptr<FolderItem>& file) {
 
 class TextStream : public testing::Test {
  protected:
-  void TearDown() override { StreamFaults::Reset(); }
+  ScopedStreamFaults faults_;
   TestFolder tmp;
 };
 
@@ -70,6 +71,27 @@ TEST_F(TextStream, CreateTruncates) {
   ASSERT_TRUE(out->Close());
   EXPECT_EQ(ReadBack(file), "new");
   EXPECT_FALSE(out->Close());  // already closed
+}
+
+// Only a name nobody holds is written: not an existing file, and not a link,
+// whether it leads to a file or nowhere.
+TEST_F(TextStream, CreateNewWritesOnlyAFreeName) {
+  auto fresh = tmp.Item()->Child("fresh");
+  auto out = TextOutputStream::CreateNew(fresh);
+  ASSERT_NE(out, nullptr);
+  ASSERT_TRUE(out->Write("new") && out->Close());
+  EXPECT_EQ(ReadBack(fresh), "new");
+
+  const std::string target = tmp.WriteFile("target", "someone else's");
+  ASSERT_EQ(symlink(target.c_str(), tmp.PathOf("link").c_str()), 0);
+  ASSERT_EQ(symlink(tmp.PathOf("nowhere").c_str(), tmp.PathOf("dangling").c_str()), 0);
+  for (const char* name : {"fresh", "target", "link", "dangling"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(TextOutputStream::CreateNew(tmp.Item()->Child(name)), nullptr);
+  }
+  EXPECT_EQ(ReadBack(fresh), "new");
+  EXPECT_EQ(ReadBack(FolderItem::FromPath(target)), "someone else's");
+  EXPECT_FALSE(FolderItem::FromPath(tmp.PathOf("nowhere"))->Exists());
 }
 
 TEST_F(TextStream, OpenOnlyRegularFiles) {
