@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCursor>
-#include <QGuiApplication>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
@@ -200,7 +200,7 @@ TEST(Application, DocumentsComeAfterTheOpenEvents) {
       DropFiles(main->impl().widget.get(), {QUrl::fromLocalFile("/tmp/a.png"),
                                             QUrl("https://example.com/web.png"),
                                             QUrl::fromLocalFile("/tmp/b.bmp")});
-      app.Quit();
+      QTimer::singleShot(10, [&] { app.Quit(); });
     });
     return 0;
   });
