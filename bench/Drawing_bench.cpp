@@ -1,9 +1,16 @@
-// The drawing of one tick: the board's offscreen frame and the gauge's.
+// The drawing of one tick: the board's offscreen frame, the gauge's and the
+// background fader's share of the board, each beside the floor: one bare copy
+// of a 400 x 400 32-bit frame.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <vector>
 
+#include "components/PictureFader.h"
 #include "platform/Application.h"
 #include "platform/Color.h"
 #include "platform/Graphics.h"
@@ -65,16 +72,76 @@ struct Board {
   }
 };
 
+// Two 400 x 400 frames of 32 bits, copied one onto the other.
+struct BareFrames {
+  std::vector<uint32_t> from = std::vector<uint32_t>(400 * 400, 0xff336699u);
+  std::vector<uint32_t> to = std::vector<uint32_t>(400 * 400);
+  void Copy() {
+    std::memcpy(to.data(), from.data(), from.size() * sizeof(uint32_t));
+    benchmark::ClobberMemory();
+  }
+};
+
+// Microseconds of one bare frame copy, timed right after the benchmark that
+// asks, so both see the same machine load.
+double BareCopyMicroseconds() {
+  BareFrames frames;
+  for (int i = 0; i < 200; ++i) frames.Copy();  // warm the caches
+  const int copies = 4000;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < copies; ++i) frames.Copy();
+  const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+  return spent.count() / copies;
+}
+
+// Runs one drawing per iteration and reports its time in bare frame copies
+// (the counter xCopy).
+template <typename Draw>
+void RunAgainstTheCopy(benchmark::State& state, Draw draw) {
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) draw();
+  const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+  if (state.iterations() == 0) return;
+  state.counters["xCopy"] = spent.count() / static_cast<double>(state.iterations()) / BareCopyMicroseconds();
+}
+
 void BM_BoardFrame(benchmark::State& state) {
   Board board;
   double fade = 0.4;
-  for (auto _ : state) {
+  RunAgainstTheCopy(state, [&] {
     board.Frame(fade);
     fade = fade >= 1.0 ? 0.4 : fade + 0.05;
     benchmark::DoNotOptimize(board.offscreen->Graphics()->Pixel(200, 200));
-  }
+  });
 }
 BENCHMARK(BM_BoardFrame)->Unit(benchmark::kMicrosecond);
+
+// The board's background through its fader, as each tick draws it: holding
+// at 40 % (the mask rewritten to the same grey) or fading (a new grey every
+// drawing, turned round before either end so it never settles).
+class RunningFader : public PictureFader {
+ public:
+  using PictureFader::PictureFader;
+  void KeepFading() {
+    if (ItsFadeValue >= 0.9) SetFadeRate(-0.05);
+    if (ItsFadeValue <= 0.3) SetFadeRate(0.05);
+  }
+};
+
+void BM_FaderDraw(benchmark::State& state) {
+  const bool fading = state.range(0) != 0;
+  auto offscreen = Picture::Create(400, 400, 32);
+  auto g = offscreen->Graphics();
+  g->UseOldRenderer = true;
+  RunningFader fader(Blocks(400, 400, 32, 2), 0.4, PictureFader::MaskModeNone, nullptr);
+  if (fading) fader.SetFadeRate(0.05);
+  RunAgainstTheCopy(state, [&] {
+    if (fading) fader.KeepFading();
+    fader.DrawPicture(*g, 0, 0);
+    benchmark::DoNotOptimize(g->Pixel(200, 200));
+  });
+}
+BENCHMARK(BM_FaderDraw)->ArgName("fading")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The 8-bit gauge: a fill and nine tiles.
 void BM_GaugeFrame(benchmark::State& state) {
@@ -82,25 +149,19 @@ void BM_GaugeFrame(benchmark::State& state) {
   auto g = gauge->Graphics();
   g->UseOldRenderer = true;
   auto tiles = Blocks(32, 160, 32, 9);
-  for (auto _ : state) {
+  RunAgainstTheCopy(state, [&] {
     g->ForeColor = RGB(0x66, 0x33, 0x33);
     g->FillRect(0, 0, 32, 288);
     for (int i = 1; i <= 9; ++i) g->DrawPicture(tiles, 0, 288 - 32 * i, 32, 32, 0, i <= 2 ? 128 : 96, 32, 32);
     benchmark::DoNotOptimize(g->Pixel(0, 0));
-  }
+  });
 }
 BENCHMARK(BM_GaugeFrame)->Unit(benchmark::kMicrosecond);
 
-// The finished board copied once more, as the control's paint does.
+// The floor: one bare copy of a 400 x 400 32-bit frame, nothing of ours in it.
 void BM_BoardCopy(benchmark::State& state) {
-  Board board;
-  board.Frame(1.0);
-  auto screen = Picture::Create(400, 400, 32);
-  auto g = screen->Graphics();
-  for (auto _ : state) {
-    g->DrawPicture(board.offscreen, 0, 0);
-    benchmark::DoNotOptimize(g->Pixel(1, 1));
-  }
+  BareFrames frames;
+  for (auto _ : state) frames.Copy();
 }
 BENCHMARK(BM_BoardCopy)->Unit(benchmark::kMicrosecond);
 

@@ -86,14 +86,15 @@ void ApplPreferences::MacSave() {
   if (!file) return;
   ShadowFiler shadow(file);
   // Without a shadow the file would have to be written in place, where a
-  // failed or interrupted write destroys it: keep the old settings instead.
+  // failed or interrupted write destroys it. The shadow falls back to the
+  // file's own folder, so this is left only when that folder is out of
+  // reach, where nothing could be written anyway.
   if (!shadow.RefShadowAvail()) return;
   std::shared_ptr<FolderItem> target = shadow.RefShadowFile();
-  std::shared_ptr<TextOutputStream> out = TextOutputStream::Create(target);
-  if (!out) {
-    shadow.Abort();
-    return;
-  }
+  // Made afresh: a name taken since it was reserved is someone else's file,
+  // neither written nor deleted.
+  std::shared_ptr<TextOutputStream> out = TextOutputStream::CreateNew(target);
+  if (!out) return;
   bool whole = out->Write(kFileHeader) && out->Write(ItsData);
   // Close flushes to disk: only a file that reached the disk whole may
   // replace the old one.

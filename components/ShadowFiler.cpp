@@ -45,16 +45,23 @@ void ShadowFiler::Constructor(const std::shared_ptr<FolderItem>& base) {
     return;
   }
   ItsBaseFile = base;
-  std::shared_ptr<FolderItem> temporary = base->TemporaryFolder();
-  if (!temporary) {
-    ItsStatus = StatusNoTemporary;
-    return;
+  std::string stem = CutToWholeCharacters(base->Name(), kMaxStemBytes);
+  std::shared_ptr<FolderItem> folder = base->TemporaryFolder();
+  if (!folder) {
+    // A file in the temporary folder's place, or one left by another user,
+    // must not cost the save: a hidden name beside the base is on the same
+    // file system too, so the swap and the rename stay atomic.
+    folder = base->Parent();
+    if (!folder || !folder->Directory()) {
+      ItsStatus = StatusNoTemporary;
+      return;
+    }
+    stem = "." + stem;
   }
 
-  const std::string stem = CutToWholeCharacters(base->Name(), kMaxStemBytes);
   std::shared_ptr<FolderItem> candidate;
   for (int i = 1; i <= kLastShadowNumber; ++i) {
-    candidate = temporary->Child(stem + SixDigits(i));
+    candidate = folder->Child(stem + SixDigits(i));
     if (!candidate->Exists()) break;
   }
   if (!candidate || candidate->Exists()) {

@@ -1,7 +1,8 @@
 #pragma once
 // Safe replacement of a file's content: the new content is written to a
-// shadow file in the temporary folder of the file's volume, and CleanUp puts
-// the shadow in the file's place in one atomic step, so the file always
+// shadow file in the temporary folder of the file's volume (or, where that
+// folder cannot be used, under a hidden name beside the file), and CleanUp
+// puts the shadow in the file's place in one atomic step, so the file always
 // holds either its old or its new content, whole.
 #include <cstdint>
 #include <memory>
@@ -16,7 +17,7 @@ class ShadowFiler {
   static constexpr int32_t StatusReady = 1;         // shadow reserved, swap possible
   static constexpr int32_t StatusBaseIsFolder = 0;  // nothing to replace
   static constexpr int32_t StatusNoBlocks = -1;     // shadow reserved, no swap
-  static constexpr int32_t StatusNoTemporary = -2;  // no temporary folder
+  static constexpr int32_t StatusNoTemporary = -2;  // no folder for a shadow
   static constexpr int32_t StatusNoFreeName = -3;   // every shadow name taken
   static constexpr int32_t StatusFinished = 2;      // after CleanUp
   static constexpr int32_t StatusAbandoned = 3;     // after Abort
@@ -33,7 +34,9 @@ class ShadowFiler {
   virtual void Constructor(const std::shared_ptr<FolderItem>& base);
   virtual std::string VersionInfo();
   // The file the caller writes: the shadow when one is reserved, otherwise
-  // the base file itself (nullptr when the base was a folder).
+  // the base file itself (nullptr when the base was a folder). The shadow's
+  // name is only reserved: the caller creates it, and should do so
+  // exclusively, since another process may take the name meanwhile.
   virtual std::shared_ptr<FolderItem> RefShadowFile();
   virtual bool RefShadowAvail();
   // Puts the written shadow in the base file's place; a shadow that was

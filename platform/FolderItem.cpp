@@ -117,6 +117,14 @@ bool WriteSideCode(const std::string& path, int slot, const std::string& code) {
   return false;
 }
 
+// Best effort, like the folder syncs.
+void SyncFile(const std::string& path) {
+  int fd = fsinternal::OpenRegular(path, O_RDONLY);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
 std::string ReadMacCode(const std::string& path, const char* attribute, int slot) {
   if (!forceSideFiles) {
     char value[16];
@@ -137,6 +145,9 @@ bool WriteMacCode(const std::string& path, const char* attribute, int slot, cons
     if (result == 0 || (code.empty() && errno == ENODATA)) {
       // A cleared code must not come back from an old side file.
       if (code.empty() && access(SideFilePath(path).c_str(), F_OK) == 0) return WriteSideCode(path, slot, code);
+      // The codes say whose file it is: flushed with it, so a power cut
+      // cannot leave the settings looking like another program's file.
+      SyncFile(path);
       return true;
     }
     if (errno != ENOTSUP) return false;
@@ -277,6 +288,14 @@ bool IsPlainName(const std::string& name) {
          name.find('\0') == std::string::npos;
 }
 
+void SyncFolderAt(int folder, const std::string& path) {
+  if (path.empty()) return;
+  int fd = openat(folder, path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
 int OpenRegular(const std::string& path, int flags, mode_t mode) {
   if (path.empty()) return -1;
   int fd = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, mode);
@@ -405,13 +424,17 @@ bool FolderItem::MoveFileTo(const std::shared_ptr<FolderItem>& destination) {
   // and the replaced destination's codes must not stick to the new content.
   std::string from = SideFilePath(path_);
   std::string to = SideFilePath(destination->path_);
-  if (from.empty() || to.empty() || from == to) return true;
-  struct stat st;
-  if (lstat(from.c_str(), &st) == 0) {
-    rename(from.c_str(), to.c_str());
-  } else {
-    unlink(to.c_str());
+  if (!from.empty() && !to.empty() && from != to) {
+    struct stat st;
+    if (lstat(from.c_str(), &st) == 0) {
+      rename(from.c_str(), to.c_str());
+    } else {
+      unlink(to.c_str());
+    }
   }
+  // The rename lives in the folder: until the folder reaches the disk, a
+  // power cut can bring the old name back.
+  fsinternal::SyncFolderAt(AT_FDCWD, ParentPath(destination->path_));
   return true;
 }
 
@@ -459,6 +482,8 @@ std::shared_ptr<FolderItem> FolderItem::TemporaryFolder() const {
   struct stat st;
   if (lstat(temporary.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return nullptr;
   if (st.st_dev != folderStat.st_dev || st.st_uid != geteuid()) return nullptr;
+  // One of ours that we may no longer write (its mode changed) is no use.
+  if (faccessat(AT_FDCWD, temporary.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return nullptr;
   return std::make_shared<FolderItem>(temporary);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/internal/GraphicsTarget.h"
 #include "platform/Picture.h"
 #include "platform/internal/PictureImpl.h"
+#include "platform/internal/PixelRows.h"
 
 namespace {
 
@@ -30,17 +31,6 @@ QRect ClipRect(long long x, long long y, long long w, long long h, long long wid
                static_cast<int>(bottom - top));
 }
 
-// round((s * a + d * (255 - a)) / 255) for one channel, exactly.
-inline uint32_t BlendChannel(uint32_t s, uint32_t d, uint32_t a) {
-  const uint32_t t = s * a + d * (255 - a) + 128;
-  return (t + (t >> 8)) >> 8;
-}
-
-inline QRgb Blend(QRgb s, QRgb d, uint32_t a) {
-  return 0xff000000u | (BlendChannel(qRed(s), qRed(d), a) << 16) | (BlendChannel(qGreen(s), qGreen(d), a) << 8) |
-         BlendChannel(qBlue(s), qBlue(d), a);
-}
-
 struct Placement {
   long long x, y, w, h;      // destination rectangle
   long long sx, sy, sw, sh;  // source rectangle
@@ -49,72 +39,158 @@ struct Placement {
   bool Scaled() const { return w != sw || h != sh; }
 };
 
-// For each destination pixel along one axis, the nearest source pixel by
-// its centre; -1 where that lies outside the source picture.
-std::vector<int> NearestMap(int first, int count, long long dest, long long destSize, long long source,
-                            long long sourceSize, int sourceLimit) {
-  std::vector<int> map(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    const long long u = first + i - dest;
-    const long long s = destSize == sourceSize ? source + u : source + ((2 * u + 1) * sourceSize) / (2 * destSize);
-    map[static_cast<size_t>(i)] = s >= 0 && s < sourceLimit ? static_cast<int>(s) : -1;
+// The destination pixels along one axis that have a source pixel under them,
+// and which one: the same offset throughout when the axis is not scaled,
+// otherwise the nearest source pixel by its centre.
+struct Axis {
+  int first = 0;
+  int count = 0;
+  long long offset = 0;
+  std::vector<int> nearest;  // scaled only: the source of each, from first
+  bool Scaled() const { return !nearest.empty(); }
+  int Source(int i) const { return Scaled() ? nearest[static_cast<size_t>(i)] : static_cast<int>(first + i + offset); }
+};
+
+Axis MapAxis(int clipFirst, int clipCount, long long dest, long long destSize, long long source, long long sourceSize,
+             int sourceLimit) {
+  Axis axis;
+  if (destSize == sourceSize) {
+    const long long offset = source - dest;
+    const long long first = std::max<long long>(clipFirst, -offset);
+    const long long end = std::min<long long>(0LL + clipFirst + clipCount, sourceLimit - offset);
+    if (first < end) {
+      axis.first = static_cast<int>(first);
+      axis.count = static_cast<int>(end - first);
+      axis.offset = offset;
+    }
+    return axis;
   }
-  return map;
+  // The nearest source pixel only grows along the axis, so those inside the
+  // source picture form one run.
+  for (int i = 0; i < clipCount; ++i) {
+    const long long u = clipFirst + i - dest;
+    const long long s = source + ((2 * u + 1) * sourceSize) / (2 * destSize);
+    if (s < 0) continue;
+    if (s >= sourceLimit) break;
+    if (axis.nearest.empty()) axis.first = clipFirst + i;
+    axis.nearest.push_back(static_cast<int>(s));
+  }
+  axis.count = static_cast<int>(axis.nearest.size());
+  return axis;
 }
 
-// Draws onto a picture pixel by pixel: unscaled or nearest-pixel scaled,
-// with each pixel of opacity a giving round(src * a + dst * (1 - a)).
-void BlendNearest(Picture::Impl& dst, const QImage& src, const Placement& at) {
+// What a picture lays over the pixels it is drawn on.
+struct Coverage {
+  // Shallow copies: when a picture is drawn into itself or its mask, the
+  // first write detaches the target and these keep the pixels as they were.
+  QImage surface;
+  QImage mask;             // null when every pixel has the same opacity
+  uint32_t opacity = 255;  // that opacity
+  bool keyed = false;      // pure white is left out
+};
+
+Coverage CoverageOf(const Picture& picture) {
+  const auto& im = picture.impl();
+  Coverage cover;
+  cover.surface = im.surface;
+  cover.keyed = picture.Transparent != 0;
+  if (im.mask) {
+    const auto& m = im.mask->impl();
+    if (m.uniform) {
+      // A mask's grey of brightness m leaves opacity 1 - m.
+      cover.opacity = 255 - std::max({qRed(m.uniformColour), qGreen(m.uniformColour), qBlue(m.uniformColour)});
+    } else {
+      cover.mask = m.surface;
+    }
+  }
+  return cover;
+}
+
+// Row by row through an image without a call per row.
+struct Rows {
+  explicit Rows(const QImage& image) : bits(image.constBits()), stride(image.bytesPerLine()) {}
+  const uint32_t* operator[](int y) const { return reinterpret_cast<const uint32_t*>(bits + y * stride); }
+  const uchar* bits;
+  qsizetype stride;
+};
+
+// One run of source pixels over a run of the target's.
+void LayRun(uint32_t* dst, const uint32_t* src, const uint32_t* mask, int count, const Coverage& cover) {
+  if (mask) {
+    pixelrows::BlendMasked(dst, src, mask, count, cover.keyed);
+  } else if (cover.opacity < 255) {
+    pixelrows::BlendConstant(dst, src, count, cover.opacity, cover.keyed);
+  } else if (cover.keyed) {
+    pixelrows::CopyKeyed(dst, src, count);
+  } else {
+    std::memcpy(dst, src, static_cast<size_t>(count) * sizeof(uint32_t));
+  }
+}
+
+// Draws onto a picture unscaled or nearest-pixel scaled, with each pixel of
+// opacity a giving round(src * a + dst * (1 - a)), reduced to the target's
+// depth.
+void DrawNearest(Picture::Impl& dst, const Picture& picture, const Placement& at) {
+  Coverage cover = CoverageOf(picture);
+  if (cover.mask.isNull() && cover.opacity == 0) return;
+  bool reduce = dst.depth < 24;
+  if (reduce && cover.mask.isNull() && cover.opacity == 255 && !cover.keyed) {
+    // An opaque copy lands as the source's pixels reduced to the target's
+    // depth, which need no reducing when they are at that depth already
+    // (black and white, all a 1-bit picture holds, are at every depth). A
+    // reduced copy of the source is kept only when it is no larger than the
+    // target, as sprite sheets are; a large picture is reduced where drawn.
+    const long long sourcePixels = 1LL * picture.Width() * picture.Height();
+    if (picture.Depth() == dst.depth || picture.Depth() == 1) {
+      reduce = false;
+    } else if (sourcePixels <= 1LL * dst.width * dst.height) {
+      if (const QImage* reduced = ReducedImage(picture, dst)) {
+        cover.surface = *reduced;
+        reduce = false;
+      }
+    }
+  }
   const QRect& clip = at.clip;
-  const std::vector<int> cols = NearestMap(clip.left(), clip.width(), at.x, at.w, at.sx, at.sw, src.width());
-  const std::vector<int> rows = NearestMap(clip.top(), clip.height(), at.y, at.h, at.sy, at.sh, src.height());
-  const bool opaque = src.format() != QImage::Format_ARGB32;
-  const bool reduce = dst.depth < 24;
+  const Axis cols = MapAxis(clip.left(), clip.width(), at.x, at.w, at.sx, at.sw, cover.surface.width());
+  const Axis rows = MapAxis(clip.top(), clip.height(), at.y, at.h, at.sy, at.sh, cover.surface.height());
+  if (cols.count == 0 || rows.count == 0) return;
+  const bool masked = !cover.mask.isNull();
+
+  // Scaled across: each source row picked out into a run once.
+  std::vector<uint32_t> picked, pickedMask;
+  if (cols.Scaled()) {
+    picked.resize(static_cast<size_t>(cols.count));
+    if (masked) pickedMask.resize(static_cast<size_t>(cols.count));
+  }
+  int pickedRow = -1;
+
+  const Rows source(cover.surface);
+  const Rows sourceMask(cover.mask);
   uchar* bits = dst.surface.bits();
   const qsizetype stride = dst.surface.bytesPerLine();
-
-  // Unscaled opaque copies onto a full-depth picture are row copies.
-  if (opaque && !reduce && !at.Scaled()) {
-    auto firstCol = std::find_if(cols.begin(), cols.end(), [](int c) { return c >= 0; });
-    if (firstCol == cols.end()) return;
-    const size_t offset = static_cast<size_t>(firstCol - cols.begin());
-    const size_t run = static_cast<size_t>(std::count_if(firstCol, cols.end(), [](int c) { return c >= 0; }));
-    for (int j = 0; j < clip.height(); ++j) {
-      if (rows[static_cast<size_t>(j)] < 0) continue;
-      const QRgb* srow = reinterpret_cast<const QRgb*>(src.constScanLine(rows[static_cast<size_t>(j)]));
-      QRgb* drow = reinterpret_cast<QRgb*>(bits + (clip.top() + j) * stride) + clip.left() + offset;
-      std::memmove(drow, srow + *firstCol, run * sizeof(QRgb));
-    }
-    return;
-  }
-
-  QRgb lastIn = 0, lastOut = dst.Reduce(0);
-  for (int j = 0; j < clip.height(); ++j) {
-    const int sy = rows[static_cast<size_t>(j)];
-    if (sy < 0) continue;
-    const QRgb* srow = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
-    QRgb* drow = reinterpret_cast<QRgb*>(bits + (clip.top() + j) * stride) + clip.left();
-    for (int i = 0; i < clip.width(); ++i) {
-      const int sx = cols[static_cast<size_t>(i)];
-      if (sx < 0) continue;
-      const QRgb c = srow[sx];
-      QRgb out;
-      if (opaque) {
-        out = c | 0xff000000u;
-      } else {
-        const uint32_t a = qAlpha(c);
-        if (a == 0) continue;
-        out = a == 255 ? c : Blend(c, drow[i], a);
+  for (int j = 0; j < rows.count; ++j) {
+    const int sy = rows.Source(j);
+    const uint32_t* src = source[sy];
+    const uint32_t* mask = masked ? sourceMask[sy] : nullptr;
+    if (cols.Scaled()) {
+      if (sy != pickedRow) {
+        for (int i = 0; i < cols.count; ++i) picked[static_cast<size_t>(i)] = src[cols.nearest[static_cast<size_t>(i)]];
+        if (masked)
+          for (int i = 0; i < cols.count; ++i)
+            pickedMask[static_cast<size_t>(i)] = mask[cols.nearest[static_cast<size_t>(i)]];
+        pickedRow = sy;
       }
-      if (reduce) {
-        if (out != lastIn) {
-          lastIn = out;
-          lastOut = dst.Reduce(out);
-        }
-        out = lastOut;
-      }
-      drow[i] = out;
+      src = picked.data();
+      mask = masked ? pickedMask.data() : nullptr;
+    } else {
+      src += cols.first + cols.offset;
+      if (mask) mask += cols.first + cols.offset;
     }
+    uint32_t* out = reinterpret_cast<uint32_t*>(bits + (rows.first + j) * stride) + cols.first;
+    LayRun(out, src, mask, cols.count, cover);
+    // Pixels left as they were are already at the depth; reducing them
+    // again keeps them.
+    if (reduce) dst.ReduceRun(out, cols.count);
   }
 }
 
@@ -290,16 +366,16 @@ void Graphics::DrawPicture(const std::shared_ptr<Picture>& picture, int x, int y
   at.clip = ClipRect(x, y, width, height, surfaceWidth, surfaceHeight);
   at.sourceClip = ClipRect(sourceX, sourceY, sourceWidth, sourceHeight, picture->Width(), picture->Height());
   if (at.clip.isEmpty() || at.sourceClip.isEmpty()) return;
-  // A shallow copy: when a picture is drawn into itself, the first write
-  // detaches the surface and this copy keeps the pixels as they were.
-  const QImage source = DrawableImage(*picture);
 
   Target& t = target();
   if (auto target = t.picture()) {
     auto& dst = target->impl();
     if (!at.Scaled() || UseOldRenderer) {
-      BlendNearest(dst, source, at);
+      DrawNearest(dst, *picture, at);
     } else {
+      // A shallow copy: when a picture is drawn into itself, the first write
+      // detaches the surface and this copy keeps the pixels as they were.
+      const QImage source = DrawableImage(*picture);
       QPainter painter(&dst.surface);
       PaintImage(painter, surfaceWidth, surfaceHeight, source, at, true);
       painter.end();
@@ -307,7 +383,7 @@ void Graphics::DrawPicture(const std::shared_ptr<Picture>& picture, int x, int y
     }
     dst.Touch();
   } else if (QPainter* painter = t.painter()) {
-    PaintImage(*painter, surfaceWidth, surfaceHeight, source, at, at.Scaled() && !UseOldRenderer);
+    PaintImage(*painter, surfaceWidth, surfaceHeight, DrawableImage(*picture), at, at.Scaled() && !UseOldRenderer);
   }
 }
 

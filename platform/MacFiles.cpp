@@ -6,6 +6,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 
 #include "platform/internal/FileSystemInternal.h"
@@ -19,6 +20,8 @@
 #endif
 
 namespace {
+
+std::atomic<bool> failSideFileSwaps{false};
 
 // The Mac family of Shift_JIS; CP932 also holds the NEC and IBM extensions
 // (circled numbers and the like) and keeps ASCII as it is.
@@ -139,6 +142,7 @@ bool HasEntry(int folder, const std::string& name) {
 // Side files hold the codes where extended attributes are refused; they go
 // with the content, as extended attributes do.
 bool SwapSideFiles(const Spec& a, const Spec& b) {
+  if (failSideFileSwaps) return false;
   std::string sideA = fsinternal::MacCodeSideFileName(a.name);
   std::string sideB = fsinternal::MacCodeSideFileName(b.name);
   bool hasA = HasEntry(a.folder.get(), sideA);
@@ -180,5 +184,11 @@ int FSpExchangeFiles(const MemoryBlock& first, const MemoryBlock& second) {
     RenameAt2(a.folder.get(), a.name.c_str(), b.folder.get(), b.name.c_str(), RENAME_EXCHANGE);
     return ioErr;
   }
+  // The exchange lives in the folders' entries: flushed, a power cut cannot
+  // bring the old content back under the file's name.
+  fsinternal::SyncFolderAt(a.folder.get(), ".");
+  fsinternal::SyncFolderAt(b.folder.get(), ".");
   return noErr;
 }
+
+void FailSideFileSwaps(bool fail) { failSideFileSwaps = fail; }

@@ -16,3 +16,8 @@ std::string ConvertFromMacJapanese(const std::string& macJapanese);
 // Mac Japanese name at 6). Atomic on Linux (renameat2 RENAME_EXCHANGE).
 // Returns 0 on success; any other value on failure, with both files unchanged.
 int FSpExchangeFiles(const MemoryBlock& first, const MemoryBlock& second);
+
+// Test seam: the side-file step of every exchange fails, as when another
+// process takes a side file's name between the two steps, so that undoing a
+// swap that failed halfway can be tested. false restores the normal way.
+void FailSideFileSwaps(bool fail);

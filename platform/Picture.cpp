@@ -1,17 +1,10 @@
 #include "platform/Picture.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <QFile>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
 #include <algorithm>
 #include <array>
-#include <cstring>
 
-#include "platform/internal/FileSystemInternal.h"
 #include "platform/FolderItem.h"
 #include "platform/Graphics.h"
 #include "platform/internal/GraphicsTarget.h"
@@ -112,31 +105,51 @@ QRgb ReduceToDepth(QRgb c, int depth) {
   }
 }
 
-QRgb Picture::Impl::Reduce(QRgb c) const { return ReduceToDepth(c, depth); }
+namespace {
+constexpr int kPaletteMemoBits = 12;
+}  // namespace
+
+QRgb Picture::Impl::Reduce(QRgb c) const {
+  if (depth != 8) return ReduceToDepth(c, depth);
+  // Matching a colour to the palette takes a search; a picture sees the same
+  // few colours again and again.
+  if (!paletteMemo) paletteMemo = std::make_unique<uint64_t[]>(size_t{1} << kPaletteMemoBits);
+  const QRgb key = c | 0xff000000u;
+  uint64_t& entry = paletteMemo[(key * 2654435761u) >> (32 - kPaletteMemoBits)];
+  if (entry >> 32 == key) return static_cast<QRgb>(entry);
+  const QRgb reduced = ReduceToDepth(key, 8);
+  entry = (uint64_t{key} << 32) | reduced;
+  return reduced;
+}
+
+void Picture::Impl::ReduceRun(QRgb* row, int count) const {
+  if (count <= 0) return;
+  // Runs are mostly a few colours at a time: remember the last one.
+  QRgb lastIn = row[0] | 0xff000000u, lastOut = Reduce(lastIn);
+  for (int x = 0; x < count; ++x) {
+    const QRgb c = row[x] | 0xff000000u;
+    if (c != lastIn) {
+      lastIn = c;
+      lastOut = Reduce(c);
+    }
+    row[x] = lastOut;
+  }
+}
 
 void Picture::Impl::ReduceRect(const QRect& area) {
   QRect r = area & QRect(0, 0, width, height);
   if (depth >= 24 || r.isEmpty()) return;
   uchar* bits = surface.bits();
   const qsizetype stride = surface.bytesPerLine();
-  // Painted regions are mostly runs of a few colours: remember the last one.
-  QRgb lastIn = 0, lastOut = Reduce(0);
-  for (int y = r.top(); y <= r.bottom(); ++y) {
-    QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
-    for (int x = r.left(); x <= r.right(); ++x) {
-      QRgb c = row[x] | 0xff000000u;
-      if (c != lastIn) {
-        lastIn = c;
-        lastOut = Reduce(c);
-      }
-      row[x] = lastOut;
-    }
-  }
+  for (int y = r.top(); y <= r.bottom(); ++y) ReduceRun(reinterpret_cast<QRgb*>(bits + y * stride) + r.left(), r.width());
 }
 
 void Picture::Impl::Fill(const QRect& r, QRgb c) {
   if (r.isEmpty()) return;
   const QRgb value = Reduce(c);
+  // Filling a picture of one colour with that colour changes nothing (the
+  // fader holding its opacity does this every tick).
+  if (uniform && uniformColour == value) return;
   uchar* bits = surface.bits();
   const qsizetype stride = surface.bytesPerLine();
   for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -144,6 +157,10 @@ void Picture::Impl::Fill(const QRect& r, QRgb c) {
     std::fill_n(row + r.left(), r.width(), value);
   }
   Touch();
+  if (r == QRect(0, 0, width, height)) {
+    uniform = true;
+    uniformColour = value;
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -176,94 +193,6 @@ class PictureRGBSurface final : public RGBSurface {
  private:
   std::weak_ptr<Picture> picture_;
 };
-
-// Qt decodes a JPEG cut short without complaint, filling the rest with grey.
-// A file is complete when its markers lead to the end-of-image marker.
-bool JpegComplete(const uchar* d, qint64 n) {
-  if (n < 4 || d[0] != 0xFF || d[1] != 0xD8) return false;
-  qint64 i = 2;
-  for (;;) {
-    if (i >= n || d[i] != 0xFF) return false;
-    while (i < n && d[i] == 0xFF) ++i;  // fill bytes
-    if (i >= n) return false;
-    const uchar marker = d[i++];
-    if (marker == 0xD9) return true;
-    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length
-    if (i + 2 > n) return false;
-    const qint64 length = (qint64(d[i]) << 8) | d[i + 1];
-    if (length < 2 || i + length > n) return false;
-    i += length;
-    if (marker != 0xDA) continue;
-    // Entropy-coded data runs to the next marker that is neither a stuffed
-    // zero nor a restart marker.
-    for (;;) {
-      const void* ff = std::memchr(d + i, 0xFF, static_cast<size_t>(n - i));
-      if (!ff) return false;
-      i = static_cast<const uchar*>(ff) - d;
-      if (i + 1 >= n) return false;
-      const uchar next = d[i + 1];
-      if (next == 0x00 || (next >= 0xD0 && next <= 0xD7)) {
-        i += 2;
-      } else if (next == 0xFF) {
-        ++i;
-      } else {
-        break;
-      }
-    }
-  }
-}
-
-uint32_t Le32(const uchar* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
-uint16_t Le16(const uchar* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-
-// Qt also decodes a BMP whose pixel rows are cut short. Uncompressed ones
-// can be checked against their declared size; compressed ones are left to Qt.
-bool BmpComplete(const uchar* d, qint64 n) {
-  if (n < 26 || d[0] != 'B' || d[1] != 'M') return false;
-  const qint64 offset = Le32(d + 10);
-  const uint32_t headerSize = Le32(d + 14);
-  qint64 width, height;
-  int bits;
-  uint32_t compression = 0;
-  if (headerSize == 12) {
-    width = Le16(d + 18);
-    height = Le16(d + 20);
-    bits = Le16(d + 24);
-  } else {
-    if (n < 34) return false;
-    width = static_cast<int32_t>(Le32(d + 18));
-    height = static_cast<int32_t>(Le32(d + 22));
-    bits = Le16(d + 28);
-    compression = Le32(d + 30);
-  }
-  if (compression != 0 && compression != 3 && compression != 6) return true;
-  if (width < 0) width = -width;
-  if (height < 0) height = -height;
-  const qint64 stride = ((width * bits + 31) / 32) * 4;
-  return offset + stride * height <= n;
-}
-
-bool FileComplete(QFile& file, const QByteArray& format) {
-  const bool jpeg = format == "jpeg" || format == "jpg";
-  const bool bmp = format == "bmp";
-  if (!jpeg && !bmp) return true;
-  qint64 size = file.size();
-  QByteArray copy;
-  uchar* mapped = file.map(0, size);
-  const uchar* data = mapped;
-  if (!mapped) {
-    // Not mappable: read it, leaving the reader's position as it was.
-    const qint64 position = file.pos();
-    file.seek(0);
-    copy = file.readAll();
-    file.seek(position);
-    data = reinterpret_cast<const uchar*>(copy.constData());
-    size = copy.size();
-  }
-  const bool complete = jpeg ? JpegComplete(data, size) : BmpComplete(data, size);
-  if (mapped) file.unmap(mapped);
-  return complete;
-}
 
 // The image written for a save: colours at the picture's depth, in the
 // smallest pixel format the writers keep exactly.
@@ -332,6 +261,8 @@ std::shared_ptr<Picture> Picture::Create(int width, int height, int depth) {
   impl->surface = QImage(width, height, QImage::Format_RGB32);
   if (impl->surface.isNull()) return nullptr;  // out of memory
   impl->surface.fill(qRgb(255, 255, 255));
+  impl->uniform = true;
+  impl->uniformColour = qRgb(255, 255, 255);
   return std::shared_ptr<Picture>(new Picture(std::move(impl)));
 }
 
@@ -349,8 +280,7 @@ std::shared_ptr<Picture> Picture::Mask(bool create) {
     impl_->mask = Create(impl_->width, impl_->height, 32);
     if (impl_->mask) {
       auto& m = impl_->mask->impl();
-      m.surface.fill(qRgb(0, 0, 0));
-      m.Touch();
+      m.Fill(m.surface.rect(), qRgb(0, 0, 0));
     }
   }
   return impl_->mask;
@@ -361,36 +291,6 @@ bool Picture::HasMask() const { return impl_->mask != nullptr; }
 std::shared_ptr<RGBSurface> Picture::RGBSurface() {
   if (!impl_->rgbSurface) impl_->rgbSurface = std::make_shared<PictureRGBSurface>(weak_from_this());
   return impl_->rgbSurface;
-}
-
-std::shared_ptr<Picture> Picture::Open(const std::shared_ptr<FolderItem>& file) {
-  if (!file) return nullptr;
-  // Opened by us, so a FIFO in the file's place cannot block the open.
-  struct Descriptor {
-    int fd;
-    ~Descriptor() {
-      if (fd >= 0) close(fd);
-    }
-  } descriptor{fsinternal::OpenRegular(file->NativePath(), O_RDONLY)};
-  if (descriptor.fd < 0) return nullptr;
-  QFile in;
-  if (!in.open(descriptor.fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) || in.size() <= 0) return nullptr;
-
-  QImageReader reader(&in);
-  // Our own bound below decides; this only keeps Qt from refusing pictures
-  // within it (16-bit channels decode at 8 bytes a pixel).
-  reader.setAllocationLimit(static_cast<int>(MaxPixels * 8 / (1024 * 1024)));
-  const QByteArray format = reader.format();
-  if (format.isEmpty()) return nullptr;
-  // Check the declared size before anything is decoded or allocated.
-  const QSize size = reader.size();
-  if (!size.isValid() || size.width() < 1 || size.height() < 1) return nullptr;
-  if (static_cast<long long>(size.width()) * size.height() > MaxPixels) return nullptr;
-  if (!FileComplete(in, format)) return nullptr;
-
-  QImage image = reader.read();
-  if (image.isNull()) return nullptr;
-  return PictureFromImage(image);
 }
 
 bool Picture::Save(const std::shared_ptr<FolderItem>& file, SaveFormat format, int quality) {
@@ -466,37 +366,15 @@ const QImage& DrawableImage(const Picture& picture) {
   return im.drawable;
 }
 
-std::shared_ptr<Picture> PictureFromImage(const QImage& image) {
-  if (image.isNull()) return nullptr;
-  auto picture = Picture::Create(image.width(), image.height(), 32);
-  if (!picture) return nullptr;
-  const bool alpha = image.hasAlphaChannel();
-  const QImage source = image.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-  if (source.isNull()) return nullptr;
-  auto& im = picture->impl();
-  bool translucent = false;
-  for (int y = 0; y < im.height; ++y) {
-    const QRgb* src = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-    QRgb* dst = reinterpret_cast<QRgb*>(im.surface.scanLine(y));
-    for (int x = 0; x < im.width; ++x) {
-      dst[x] = src[x] | 0xff000000u;
-      if (alpha && qAlpha(src[x]) != 255) translucent = true;
-    }
-  }
-  im.Touch();
-  if (translucent) {
-    auto mask = picture->Mask(true);
-    if (!mask) return nullptr;
-    auto& m = mask->impl();
-    for (int y = 0; y < im.height; ++y) {
-      const QRgb* src = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-      QRgb* dst = reinterpret_cast<QRgb*>(m.surface.scanLine(y));
-      for (int x = 0; x < im.width; ++x) {
-        const int grey = 255 - qAlpha(src[x]);
-        dst[x] = qRgb(grey, grey, grey);
-      }
-    }
-    m.Touch();
-  }
-  return picture;
+const QImage* ReducedImage(const Picture& picture, const Picture::Impl& target) {
+  const auto& im = picture.impl();
+  if (!im.reduced.isNull() && im.reducedDepth == target.depth && im.reducedVersion == im.version) return &im.reduced;
+  im.reduced = im.surface.copy();
+  if (im.reduced.isNull()) return nullptr;
+  uchar* bits = im.reduced.bits();
+  const qsizetype stride = im.reduced.bytesPerLine();
+  for (int y = 0; y < im.height; ++y) target.ReduceRun(reinterpret_cast<QRgb*>(bits + y * stride), im.width);
+  im.reducedDepth = target.depth;
+  im.reducedVersion = im.version;
+  return &im.reduced;
 }

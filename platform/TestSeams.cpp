@@ -5,6 +5,7 @@
 #include "platform/Application.h"
 #include "platform/Canvas.h"
 #include "platform/FolderItem.h"
+#include "platform/MacFiles.h"
 #include "platform/Sound.h"
 #include "platform/TextStream.h"
 #include "platform/Utilities.h"
@@ -64,3 +65,6 @@ ScopedStreamFaults::~ScopedStreamFaults() { StreamFaults::Reset(); }
 
 ScopedMacCodeSideFiles::ScopedMacCodeSideFiles(bool force) { ForceMacCodeSideFiles(force); }
 ScopedMacCodeSideFiles::~ScopedMacCodeSideFiles() { ForceMacCodeSideFiles(false); }
+
+ScopedSideFileSwapFaults::ScopedSideFileSwapFaults() { FailSideFileSwaps(true); }
+ScopedSideFileSwapFaults::~ScopedSideFileSwapFaults() { FailSideFileSwaps(false); }

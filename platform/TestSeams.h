@@ -101,3 +101,12 @@ class ScopedMacCodeSideFiles {
   ScopedMacCodeSideFiles(const ScopedMacCodeSideFiles&) = delete;
   ScopedMacCodeSideFiles& operator=(const ScopedMacCodeSideFiles&) = delete;
 };
+
+// The side-file step of file exchanges fails inside the scope.
+class ScopedSideFileSwapFaults {
+ public:
+  ScopedSideFileSwapFaults();
+  ~ScopedSideFileSwapFaults();
+  ScopedSideFileSwapFaults(const ScopedSideFileSwapFaults&) = delete;
+  ScopedSideFileSwapFaults& operator=(const ScopedSideFileSwapFaults&) = delete;
+};

@@ -72,14 +72,22 @@ TextInputStream::~TextInputStream() { Close(); }
 
 // ---- TextOutputStream --------------------------------------------------
 
-std::shared_ptr<TextOutputStream> TextOutputStream::Create(const std::shared_ptr<FolderItem>& file) {
+std::shared_ptr<TextOutputStream> TextOutputStream::OpenWith(const std::shared_ptr<FolderItem>& file, int flags) {
   if (!file || failCreate) return nullptr;
   // 0666 narrowed by the umask: 0644 as usual.
-  int fd = fsinternal::OpenRegular(file->NativePath(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  int fd = fsinternal::OpenRegular(file->NativePath(), O_WRONLY | O_CREAT | flags, 0666);
   if (fd < 0) return nullptr;
   auto stream = std::shared_ptr<TextOutputStream>(new TextOutputStream);
   stream->fd_ = fd;
   return stream;
+}
+
+std::shared_ptr<TextOutputStream> TextOutputStream::Create(const std::shared_ptr<FolderItem>& file) {
+  return OpenWith(file, O_TRUNC);
+}
+
+std::shared_ptr<TextOutputStream> TextOutputStream::CreateNew(const std::shared_ptr<FolderItem>& file) {
+  return OpenWith(file, O_EXCL | O_NOFOLLOW);
 }
 
 bool TextOutputStream::Write(const std::string& bytes) {

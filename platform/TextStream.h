@@ -27,6 +27,9 @@ class TextOutputStream {
  public:
   // nullptr when the file cannot be created.
   static std::shared_ptr<TextOutputStream> Create(const std::shared_ptr<FolderItem>& file);
+  // Only a file that does not exist yet, never through a link: nullptr when
+  // anything already has the name, so nobody else's file is ever written.
+  static std::shared_ptr<TextOutputStream> CreateNew(const std::shared_ptr<FolderItem>& file);
   // false when not every byte was written.
   bool Write(const std::string& bytes);
   // Flushes the content to disk (fsync) and closes; false when that failed
@@ -35,6 +38,8 @@ class TextOutputStream {
   ~TextOutputStream();
 
  private:
+  static std::shared_ptr<TextOutputStream> OpenWith(const std::shared_ptr<FolderItem>& file, int flags);
+
   int fd_ = -1;
   bool failed_ = false;  // a write lost bytes
 };

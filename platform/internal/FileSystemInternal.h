@@ -25,6 +25,11 @@ std::string MacCodeSideFileName(const std::string& name);
 // without '/' or NUL.
 bool IsPlainName(const std::string& name);
 
+// Flushes the entries of the folder at path (relative to the folder
+// descriptor, or AT_FDCWD) to disk, so that a rename in it survives a power
+// cut. Best effort: a folder that cannot be opened is left alone.
+void SyncFolderAt(int folder, const std::string& path);
+
 // Opens a regular file only, without blocking on a FIFO or device in its
 // place; the descriptor it gives is back in blocking mode. -1 otherwise.
 int OpenRegular(const std::string& path, int flags, mode_t mode = 0);

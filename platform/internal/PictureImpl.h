@@ -14,9 +14,14 @@ struct Picture::Impl {
   // Always Format_RGB32 and always holding colours already reduced to the
   // picture's depth, so reads, copies and saves need no further reduction.
   QImage surface;
-  // Bumped by every write; keys the drawable cache of this picture and of any
-  // picture that uses this one as its mask.
+  // Bumped by every write (each ends with Touch); keys the drawable cache of
+  // this picture and of any picture that uses this one as its mask.
   uint64_t version = 0;
+  // True while every pixel is uniformColour: set by a fill of the whole
+  // picture, cleared by any other write. A mask in this state gives one
+  // opacity to every pixel, so drawing through it needs no pixel of it.
+  bool uniform = false;
+  QRgb uniformColour = 0;
 
   std::shared_ptr<Picture> mask;
   std::shared_ptr<class Graphics> graphics;
@@ -31,9 +36,25 @@ struct Picture::Impl {
   mutable const Picture* drawableMask = nullptr;
   mutable int drawableTransparent = 0;
 
-  void Touch() { ++version; }
+  // The picture reduced to a lower depth, for opaque copies into pictures of
+  // that depth; rebuilt when the picture changed.
+  mutable QImage reduced;
+  mutable int reducedDepth = 0;
+  mutable uint64_t reducedVersion = 0;
+
+  // 8-bit pictures: colours already matched to the palette, by a hash of the
+  // colour (the colour, with its alpha byte set, in the high half; the
+  // palette colour in the low half; 0 where nothing is kept yet).
+  mutable std::unique_ptr<uint64_t[]> paletteMemo;
+
+  void Touch() {
+    ++version;
+    uniform = false;
+  }
   // The colour as a pixel of this picture's depth can hold it.
   QRgb Reduce(QRgb c) const;
+  // Reduces a run of pixels of one row in place.
+  void ReduceRun(QRgb* row, int count) const;
   // Reduces a region after something (text, smooth scaling) painted freely.
   void ReduceRect(const QRect& r);
   // Fills a rectangle already clipped to the picture.
@@ -51,6 +72,12 @@ int NearestPaletteIndex8(QRgb c);
 // (Format_RGB32), otherwise Format_ARGB32 (not premultiplied) carrying the
 // opacity of its mask and transparency. Cached on the picture.
 const QImage& DrawableImage(const Picture& picture);
-// A 32-bit picture holding a copy of the image; its alpha, where not all
-// opaque, becomes the mask. nullptr when the image is null or too large.
-std::shared_ptr<Picture> PictureFromImage(const QImage& image);
+// The pixels of a picture as they land when copied opaque into a picture of
+// the target's depth (below 24). Cached on the picture; nullptr when it
+// cannot be made.
+const QImage* ReducedImage(const Picture& picture, const Picture::Impl& target);
+// A 32-bit picture made from the image; its alpha, where not all opaque,
+// becomes the mask. An image handed over with std::move becomes the surface
+// itself where it is 32 bits a pixel, so no second full copy is made.
+// nullptr when the image is null or too large.
+std::shared_ptr<Picture> PictureFromImage(QImage image);

@@ -216,6 +216,16 @@ TEST_F(ApplPreferencesFile, SavesHeaderAndBytesWithCodes) {
 
 TEST_F(ApplPreferencesFile, MissingFileReadsEmpty) { EXPECT_EQ(Restored(), ""); }
 
+// With the Preferences folder out of reach there is nowhere to write: the
+// save does nothing, and makes nothing.
+TEST_F(ApplPreferencesFile, UnreachableFolderIsLeftAlone) {
+  const std::string missing = folder().PathOf("missing");
+  preferences_.emplace(ScopedSpecialFolder::Which::Preferences, missing);
+  SaveNew("1100000000new");
+  EXPECT_FALSE(std::filesystem::exists(missing));
+  EXPECT_EQ(Restored(), "");
+}
+
 TEST_F(ApplPreferencesFile, OversizedFileReadsEmptyWithoutLoadingIt) {
   const std::string atLimit = "00" + std::string(ApplPreferences::kMaxFileBytes - 2, 'x');
   Put(kName, atLimit);

@@ -1,5 +1,6 @@
 // A save of the settings never leaves a partial or missing file: not when a
-// step fails, not when no shadow can be made, not when the process is killed.
+// step fails, not when the process is killed, and not when the temporary
+// folder cannot be used, where the shadow is made beside the file instead.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -23,6 +24,7 @@
 #include "platform/TextStream.h"
 #include "platform/TestSeams.h"
 #include "tests/helpers/settings_saver.h"
+#include "tests/support/TemporaryFolderCases.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestFolder.h"
 
@@ -35,13 +37,28 @@ namespace {
 const std::string kName = "ぴよぷくの設定";
 const std::string kCreator = "Mupo";
 
-class SettingsSave : public testing::Test {
- public:
-  void SetUp() override { Fresh(); }
+// Where the shadows go: the temporary folder, or beside the file when that
+// folder is blocked in one of the ways met in the field.
+std::vector<TemporaryFolderCase> ShadowPlaces() {
+  std::vector<TemporaryFolderCase> places = {{"TemporaryFolder", nullptr}};
+  for (const TemporaryFolderCase& c : UnusableTemporaryFolders()) places.push_back(c);
+  return places;
+}
 
-  void Fresh() {
+class SettingsSave : public testing::TestWithParam<TemporaryFolderCase> {
+ public:
+  void SetUp() override {
+    const std::string why = Fresh();
+    if (!why.empty()) GTEST_SKIP() << why;
+  }
+
+  // A new Preferences folder, arranged for the case; empty, or why it cannot
+  // be arranged here.
+  std::string Fresh() {
+    preferences_.reset();
     box_ = std::make_unique<TestFolder>();
     preferences_.emplace(ScopedSpecialFolder::Which::Preferences, box_->Path());
+    return GetParam().arrange ? GetParam().arrange(box_->Path()) : std::string();
   }
   const TestFolder& folder() const { return *box_; }
   std::string FilePath() const { return folder().PathOf(kName); }
@@ -90,7 +107,7 @@ std::vector<Fault> Faults() {
   return faults;
 }
 
-TEST_F(SettingsSave, FailedStepKeepsTheOldFileWhole) {
+TEST_P(SettingsSave, FailedStepKeepsTheOldFileWhole) {
   std::string next(20000, 'n');
   next += "ぴよ";
   for (const Fault& fault : Faults()) {
@@ -116,7 +133,7 @@ TEST_F(SettingsSave, FailedStepKeepsTheOldFileWhole) {
   }
 }
 
-TEST_F(SettingsSave, FailedFirstSaveLeavesNoFile) {
+TEST_P(SettingsSave, FailedFirstSaveLeavesNoFile) {
   for (const Fault& fault : Faults()) {
     SCOPED_TRACE(fault.what);
     Fresh();
@@ -126,26 +143,22 @@ TEST_F(SettingsSave, FailedFirstSaveLeavesNoFile) {
     StreamFaults::Reset();
     EXPECT_FALSE(fs::exists(FilePath()));
     EXPECT_TRUE(Listing(TemporaryPath()).empty());
+    EXPECT_EQ(Listing(folder().Path()).size(), 1u) << "only the temporary folder or what blocks it";
     EXPECT_EQ(Restored(), "");
   }
 }
 
-// Where no shadow can be made, writing in place could destroy the file: the
-// store writes nothing.
-TEST_F(SettingsSave, WithoutAShadowNothingIsWritten) {
-  SaveNew("1100000000old");
-  const std::string temporary = TemporaryPath();
-  ASSERT_FALSE(temporary.empty());
-  fs::remove_all(temporary);
-  std::ofstream(temporary) << "not a folder";
-  ASSERT_EQ(File()->TemporaryFolder(), nullptr);
-
-  SaveNew("1100000000new");
-  EXPECT_EQ(ReadBytes(FilePath()), "001100000000old");
-
-  fs::remove(FilePath());
-  SaveNew("1100000000new");
-  EXPECT_FALSE(fs::exists(FilePath()));
+TEST_P(SettingsSave, SavesAndRestoresLeavingNothingBehind) {
+  for (const std::string& data : {std::string("1100000000first"), std::string("0100000000ぴよ")}) {
+    SCOPED_TRACE(data);
+    SaveNew(data);
+    EXPECT_EQ(ReadBytes(FilePath()), "00" + data);
+    EXPECT_EQ(File()->MacType(), "PREF");
+    EXPECT_EQ(File()->MacCreator(), kCreator);
+    EXPECT_EQ(Restored(), data);
+    EXPECT_TRUE(Listing(TemporaryPath()).empty());
+    EXPECT_EQ(Listing(folder().Path()).size(), 2u) << "a shadow was left behind";
+  }
 }
 
 // ---- Killed mid-save --------------------------------------------------------
@@ -217,7 +230,7 @@ class Saver {
   int saves_ = 0;
 };
 
-TEST_F(SettingsSave, KilledAtAnyPointLeavesOneWholeFile) {
+TEST_P(SettingsSave, KilledAtAnyPointLeavesOneWholeFile) {
   constexpr size_t kBytes = 1 << 20;
   const std::string contents[2] = {"00" + SaverContent(0, kBytes), "00" + SaverContent(1, kBytes)};
   int savesSoFar = 0;
@@ -271,5 +284,8 @@ TEST_F(SettingsSave, KilledAtAnyPointLeavesOneWholeFile) {
   }
   EXPECT_TRUE(seen[0] && seen[1]) << "the kills never let a save through";
 }
+
+INSTANTIATE_TEST_SUITE_P(Shadows, SettingsSave, testing::ValuesIn(ShadowPlaces()),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

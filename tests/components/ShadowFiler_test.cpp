@@ -9,6 +9,7 @@
 
 #include "platform/FolderItem.h"
 #include "platform/MemoryBlock.h"
+#include "tests/support/TemporaryFolderCases.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestFolder.h"
 
@@ -184,6 +185,61 @@ TEST(ShadowFiler, ExchangeNeverReachesAFileItsRecordMisnames) {
     EXPECT_EQ(ReadBytes(neighbour->NativePath()), "someone else's");
     EXPECT_FALSE(shadow->Exists());
   }
+}
+
+// Where the temporary folder cannot be used, the shadow is a hidden name
+// beside the base, and the replacement goes on as before.
+class ShadowFilerBesideTheBase : public testing::TestWithParam<TemporaryFolderCase> {};
+
+TEST_P(ShadowFilerBesideTheBase, ShadowIsAHiddenSibling) {
+  TestFolder folder;
+  const std::string why = GetParam().arrange(folder.Path());
+  if (!why.empty()) GTEST_SKIP() << why;
+  const std::string name = "ぴよぷくの設定";
+  for (const char* old : {"", "old"}) {
+    SCOPED_TRACE(*old ? "replacing" : "first write");
+    auto base = folder.Item()->Child(name);
+    if (*old) WriteBytes(base, old);
+
+    ShadowFiler filer(base);
+    EXPECT_EQ(filer.RefStatus(), 1);
+    auto shadow = filer.RefShadowFile();
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_EQ(shadow->NativePath(), folder.PathOf("." + name + "000001"));
+    EXPECT_FALSE(shadow->Visible());
+    EXPECT_FALSE(shadow->Exists()) << "reserving must not create the shadow";
+    WriteBytes(shadow, "new content");
+    ASSERT_TRUE(shadow->SetMacType("PREF"));
+
+    filer.CleanUp();
+    EXPECT_EQ(ReadBytes(base->NativePath()), "new content");
+    EXPECT_EQ(base->MacType(), "PREF");
+    EXPECT_FALSE(shadow->Exists());
+    EXPECT_EQ(Listing(folder.Path()).size(), 2u) << "only the base file and what blocks the temporary folder";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(UnusableTemporaryFolder, ShadowFilerBesideTheBase,
+                         testing::ValuesIn(UnusableTemporaryFolders()),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST(ShadowFiler, ShadowThatCannotTakeThePlaceIsDeleted) {
+  TestFolder folder;
+  auto base = folder.Item()->Child("settings");
+  WriteBytes(base, "old");
+  ShadowFiler filer(base);
+  auto shadow = filer.RefShadowFile();
+  WriteBytes(shadow, "new content");
+  // A folder with something in it now holds the name: neither the exchange
+  // nor a rename can put a file there.
+  fs::remove(base->NativePath());
+  folder.WriteFile("settings/inside", "kept");
+
+  filer.CleanUp();
+  EXPECT_FALSE(shadow->Exists()) << "an unplaced shadow was left behind";
+  EXPECT_TRUE(Listing(shadow->Parent()->NativePath()).empty());
+  EXPECT_EQ(ReadBytes(folder.PathOf("settings/inside")), "kept");
+  EXPECT_EQ(filer.RefStatus(), 2);
 }
 
 TEST(ShadowFiler, CleanUpWithoutAWrittenShadowKeepsTheBase) {

@@ -16,6 +16,7 @@
 #include "platform/TextStream.h"
 #include "platform/TestSeams.h"
 #include "tests/platform/NoHang.h"
+#include "tests/support/TemporaryFolderCases.h"
 #include "tests/support/TestFolder.h"
 
 namespace fs = std::filesystem;
@@ -316,6 +317,19 @@ TEST(FolderItem, TemporaryFolderRefusesWhatItCannotTrust) {
 
   EXPECT_EQ(FolderItem::FromPath(tmp.PathOf("missing/file"))->TemporaryFolder(), nullptr);
 }
+
+class UnusableTemporaryFolder : public testing::TestWithParam<TemporaryFolderCase> {};
+
+TEST_P(UnusableTemporaryFolder, IsNotHandedOut) {
+  TestFolder tmp;
+  const std::string file = tmp.WriteFile("ぴよぷくの設定", "00");
+  const std::string why = GetParam().arrange(tmp.Path());
+  if (!why.empty()) GTEST_SKIP() << why;
+  EXPECT_EQ(FolderItem::FromPath(file)->TemporaryFolder(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnusableTemporaryFolder, testing::ValuesIn(UnusableTemporaryFolders()),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST(SpecialFolder, ApplicationAndResourcesBesideTheExecutable) {
   std::string executable = fs::read_symlink("/proc/self/exe").string();

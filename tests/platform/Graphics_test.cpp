@@ -384,3 +384,209 @@ TEST(Color, HSV) {
     EXPECT_EQ(HSV(0, 0, v), RGB(level, level, level));
   }
 }
+
+namespace {
+
+// Colours that differ from pixel to pixel, with pure white now and then.
+Color SourceAt(int i) {
+  return i % 11 == 0 ? kWhite : RGB((i * 37) % 256, (i * 91 + 13) % 256, 255 - (i * 53) % 256);
+}
+Color TargetAt(int i) { return RGB((i * 17 + 200) % 256, (i * 29) % 256, (i * 71 + 5) % 256); }
+
+// round((s * a + d * (255 - a)) / 255) in whole numbers.
+int Mixed(int s, int d, int a) { return (2 * (s * a + d * (255 - a)) + 255) / 510; }
+
+}  // namespace
+
+TEST(Graphics, BlendsExactlyAtEveryOpacityAlongShortAndLongRows) {
+  // Short rows and rows long enough for every stretch of the blending loops.
+  for (int width : {5, 300}) {
+    for (bool perPixel : {false, true}) {
+      for (bool keyed : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "width " << width << (perPixel ? " per-pixel mask" : " one grey")
+                                        << (keyed ? " keyed" : ""));
+        auto picture = Picture::Create(width, 1, 32);
+        for (int i = 0; i < width; ++i) picture->RGBSurface()->SetPixel(i, 0, SourceAt(i));
+        picture->Transparent = keyed ? 1 : 0;
+        auto mask = picture->Mask(true);
+        auto target = Picture::Create(width, 1, 32);
+        target->Graphics()->UseOldRenderer = true;
+        // One grey for the whole mask in each round, or a different grey at
+        // each pixel (its brightness the largest channel), shifted each round.
+        for (int round = 0; round < 256; ++round) {
+          std::vector<int> opacity(static_cast<size_t>(width));
+          for (int i = 0; i < width; ++i) {
+            const int grey = perPixel ? (round + i * 7) % 256 : round;
+            opacity[static_cast<size_t>(i)] = 255 - grey;
+            if (perPixel) mask->RGBSurface()->SetPixel(i, 0, RGB(grey / 2, grey, grey / 3));
+          }
+          if (!perPixel) {
+            mask->Graphics()->ForeColor = RGB(round, round, round);
+            mask->Graphics()->FillRect(0, 0, width, 1);
+          }
+          for (int i = 0; i < width; ++i) target->RGBSurface()->SetPixel(i, 0, TargetAt(i));
+          target->Graphics()->DrawPicture(picture, 0, 0);
+          int wrong = 0;
+          for (int i = 0; i < width; ++i) {
+            const Color s = SourceAt(i), d = TargetAt(i);
+            const int a = keyed && s == kWhite ? 0 : opacity[static_cast<size_t>(i)];
+            const Color expected = RGB(Mixed(s.Red, d.Red, a), Mixed(s.Green, d.Green, a), Mixed(s.Blue, d.Blue, a));
+            if (target->RGBSurface()->Pixel(i, 0) != expected && wrong++ == 0)
+              ADD_FAILURE() << "round " << round << " pixel " << i << " opacity " << a;
+          }
+          if (wrong > 0) return;
+        }
+      }
+    }
+  }
+}
+
+TEST(Graphics, AMaskFilledWholeFollowsEveryLaterWrite) {
+  const Color grey = RGB(102, 102, 102);  // opacity 0.6
+  struct Case {
+    const char* name;
+    void (*write)(const std::shared_ptr<Picture>& mask);
+  };
+  const Case cases[] = {
+      {"pixel", [](const std::shared_ptr<Picture>& m) { m->RGBSurface()->SetPixel(1, 0, kWhite); }},
+      {"part fill",
+       [](const std::shared_ptr<Picture>& m) {
+         m->Graphics()->ForeColor = kWhite;
+         m->Graphics()->FillRect(1, 0, 1, 1);
+       }},
+      {"drawn into", [](const std::shared_ptr<Picture>& m) { m->Graphics()->DrawPicture(Solid(1, 1, kWhite), 1, 0); }},
+      {"text",
+       [](const std::shared_ptr<Picture>& m) {
+         m->Graphics()->ForeColor = kWhite;
+         m->Graphics()->TextSize = 40;
+         m->Graphics()->DrawString("■■", -10, 15);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto picture = Solid(3, 1, kRed);
+    auto mask = picture->Mask(true);
+    mask->Graphics()->ForeColor = grey;
+    mask->Graphics()->FillRect(0, 0, 3, 1);
+    c.write(mask);
+    auto target = Solid(3, 1, kBlue);
+    target->Graphics()->DrawPicture(picture, 0, 0);
+    // Each pixel follows its own mask pixel, whatever the write left there.
+    for (int x = 0; x < 3; ++x) {
+      const double opacity = 1.0 - mask->RGBSurface()->Pixel(x, 0).Value();
+      EXPECT_EQ(target->RGBSurface()->Pixel(x, 0), RGB(Expected(255, 0, opacity), 0, Expected(0, 255, opacity)))
+          << "at " << x;
+    }
+    EXPECT_EQ(target->RGBSurface()->Pixel(1, 0), kBlue) << "the write did not show";
+
+    // Filled whole with the first grey again, the mask is that grey again.
+    mask->Graphics()->ForeColor = grey;
+    mask->Graphics()->FillRect(0, 0, 3, 1);
+    target->Graphics()->ForeColor = kBlue;
+    target->Graphics()->FillRect(0, 0, 3, 1);
+    target->Graphics()->DrawPicture(picture, 0, 0);
+    EXPECT_EQ(target->RGBSurface()->Pixel(1, 0), RGB(Expected(255, 0, 0.6), 0, Expected(0, 255, 0.6)));
+  }
+}
+
+TEST(Graphics, ScaledDrawingsCarryTheMaskAndTransparencyAlong) {
+  // Red and white over a mask opaque on the left, half transparent on the
+  // right, doubled across and down onto green.
+  auto pair = Solid(2, 1, kRed);
+  pair->RGBSurface()->SetPixel(1, 0, kWhite);
+  pair->Mask(true)->RGBSurface()->SetPixel(1, 0, RGB(128, 128, 128));
+  const Color green = RGB(0, 255, 0), half = RGB(Expected(255, 0, 127 / 255.0), 255, Expected(255, 0, 127 / 255.0));
+  for (int transparent : {0, 1}) {
+    SCOPED_TRACE(transparent);
+    pair->Transparent = transparent;
+    auto target = Solid(5, 2, green);
+    target->Graphics()->UseOldRenderer = true;
+    target->Graphics()->DrawPicture(pair, 0, 0, 4, 2, 0, 0, 2, 1);
+    const char right = transparent ? 'G' : 'h';
+    const std::string row = std::string("RR") + right + right + "G";
+    EXPECT_EQ(Rows(target, {{kRed, 'R'}, {green, 'G'}, {half, 'h'}}), (std::vector<std::string>{row, row}));
+  }
+
+  // A source rectangle starting left of and above the picture: the part
+  // outside draws nothing, the rest lands scaled where it belongs.
+  pair->Transparent = 0;
+  auto target = Solid(6, 4, green);
+  target->Graphics()->UseOldRenderer = true;
+  target->Graphics()->DrawPicture(pair, 0, 0, 6, 4, -1, -1, 3, 2);
+  EXPECT_EQ(Rows(target, {{kRed, 'R'}, {green, 'G'}, {half, 'h'}}),
+            (std::vector<std::string>{"GGGGGG", "GGGGGG", "GGRRhh", "GGRRhh"}));
+}
+
+TEST(Graphics, DrawingIntoItselfOrItsMaskReadsThePixelsAsTheyWere) {
+  // Rows long enough that the drawing would overtake what it reads, each
+  // drawn one pixel to the right over itself.
+  const int width = 300;
+  auto pattern = [](int x) { return x % 4 == 2 || x % 9 == 0; };
+
+  // A keyed picture into itself: each pixel takes its left neighbour's old
+  // colour, unless that was white.
+  auto keyed = Picture::Create(width, 1, 32);
+  for (int x = 0; x < width; ++x) keyed->RGBSurface()->SetPixel(x, 0, pattern(x) ? kWhite : SourceAt(x + 1));
+  keyed->Transparent = 1;
+  std::vector<Color> before;
+  for (int x = 0; x < width; ++x) before.push_back(keyed->RGBSurface()->Pixel(x, 0));
+  keyed->Graphics()->DrawPicture(keyed, 1, 0);
+  int wrong = 0;
+  for (int x = 1; x < width; ++x) {
+    const Color left = before[static_cast<size_t>(x - 1)];
+    if (keyed->RGBSurface()->Pixel(x, 0) != (left == kWhite ? before[static_cast<size_t>(x)] : left)) ++wrong;
+  }
+  EXPECT_EQ(wrong, 0) << "into itself";
+
+  // A white picture into its own mask of black and white: a mask pixel
+  // turns white where its left neighbour was black (opaque) and stays as it
+  // was where that was white (transparent).
+  auto picture = Picture::Create(width, 1, 32);
+  auto mask = picture->Mask(true);
+  for (int x = 0; x < width; ++x) mask->RGBSurface()->SetPixel(x, 0, pattern(x) ? kWhite : RGB(0, 0, 0));
+  mask->Graphics()->DrawPicture(picture, 1, 0);
+  wrong = 0;
+  for (int x = 1; x < width; ++x) {
+    const Color expected = !pattern(x - 1) || pattern(x) ? kWhite : RGB(0, 0, 0);
+    if (mask->RGBSurface()->Pixel(x, 0) != expected) ++wrong;
+  }
+  EXPECT_EQ(wrong, 0) << "into its mask";
+}
+
+TEST(Graphics, CopiesIntoLowDepthPicturesFollowTheSourceAndTheDepth) {
+  auto source = Solid(2, 1, RGB(100, 50, 53));
+  auto eight = Picture::Create(2, 1, 8), sixteen = Picture::Create(2, 1, 16);
+  auto copyInto = [&](const std::shared_ptr<Picture>& target) {
+    target->Graphics()->DrawPicture(source, 0, 0);
+    return target->RGBSurface()->Pixel(0, 0);
+  };
+  EXPECT_EQ(copyInto(eight), RGB(102, 51, 51));
+  EXPECT_EQ(copyInto(sixteen), RGB(99, 49, 49));
+  EXPECT_EQ(copyInto(eight), RGB(102, 51, 51));
+  // A change to the source shows at the next copy, whatever wrote it.
+  source->RGBSurface()->SetPixel(0, 0, RGB(120, 118, 121));
+  EXPECT_EQ(copyInto(eight), RGB(119, 119, 119));
+  source->Graphics()->ForeColor = RGB(200, 100, 50);
+  source->Graphics()->FillRect(0, 0, 2, 1);
+  EXPECT_EQ(copyInto(sixteen), RGB(206, 99, 49));
+  source->Graphics()->DrawPicture(Solid(1, 1, RGB(17, 17, 17)), 0, 0);
+  EXPECT_EQ(copyInto(eight), RGB(17, 17, 17));
+
+  // A source larger than the target lands reduced all the same.
+  eight->Graphics()->DrawPicture(Solid(3, 2, RGB(120, 118, 121)), -1, 0);
+  EXPECT_EQ(eight->RGBSurface()->Pixel(1, 0), RGB(119, 119, 119));
+
+  // A 16-bit source is reduced again into an 8-bit picture.
+  EXPECT_EQ(Solid(1, 1, RGB(100, 50, 53), 16)->RGBSurface()->Pixel(0, 0), RGB(99, 49, 49));
+  eight->Graphics()->DrawPicture(Solid(1, 1, RGB(100, 50, 53), 16), 0, 0);
+  EXPECT_EQ(eight->RGBSurface()->Pixel(0, 0), RGB(102, 51, 51));
+
+  // Transparency asks about the source's own pixels: a near white that the
+  // palette turns white is still drawn, pure white is not.
+  auto sprite = Solid(2, 1, kWhite);
+  sprite->RGBSurface()->SetPixel(0, 0, RGB(254, 255, 255));
+  sprite->Transparent = 1;
+  auto gauge = Solid(2, 1, RGB(0, 0, 0), 8);
+  gauge->Graphics()->DrawPicture(sprite, 0, 0);
+  EXPECT_EQ(Rows(gauge, {{kWhite, 'W'}, {RGB(0, 0, 0), 'K'}}), (std::vector<std::string>{"WK"}));
+}

@@ -151,6 +151,14 @@ TEST_P(ExchangeFiles, FailsCleanly) {
   }
 }
 
+// The contents are swapped first and the side files next: when the second
+// step fails, the first is undone, so no file keeps another's codes.
+TEST_P(ExchangeFiles, SwapFailingHalfwayIsUndone) {
+  ScopedSideFileSwapFaults faults;
+  EXPECT_NE(FSpExchangeFiles(*SpecOf(*base), *SpecOf(*shadow)), 0);
+  ExpectUnchanged();
+}
+
 TEST_P(ExchangeFiles, RefusesAFolderReplacedSinceItWasHandedOut) {
   auto spec = SpecOf(*shadow);
   fs::rename(temporary->NativePath(), tmp.PathOf("moved away"));

@@ -7,71 +7,24 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/FolderItem.h"
 #include "platform/Graphics.h"
+#include "platform/internal/PictureImpl.h"
 #include "tests/platform/NoHang.h"
+#include "tests/platform/PictureFiles.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
 
-// --- A minimal PNG writer, so the tests can craft headers and alpha
-// channels byte by byte.
-
-uint32_t Crc32(const std::string& bytes) {
-  uint32_t crc = 0xffffffffu;
-  for (unsigned char b : bytes) {
-    crc ^= b;
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-  }
-  return crc ^ 0xffffffffu;
-}
-
-std::string Be32(uint32_t v) {
-  return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
-}
-
-std::string Chunk(const std::string& type, const std::string& data) {
-  return Be32(static_cast<uint32_t>(data.size())) + type + data + Be32(Crc32(type + data));
-}
-
-// zlib stream of stored (uncompressed) blocks.
-std::string Zlib(const std::string& raw) {
-  std::string out = "\x78\x01";
-  size_t pos = 0;
-  do {
-    const size_t n = std::min<size_t>(raw.size() - pos, 65535);
-    const bool last = pos + n == raw.size();
-    out += static_cast<char>(last ? 1 : 0);
-    out += static_cast<char>(n & 0xff);
-    out += static_cast<char>(n >> 8);
-    out += static_cast<char>(~n & 0xff);
-    out += static_cast<char>((~n >> 8) & 0xff);
-    out += raw.substr(pos, n);
-    pos += n;
-  } while (pos < raw.size());
-  uint32_t a = 1, b = 0;
-  for (unsigned char c : raw) {
-    a = (a + c) % 65521;
-    b = (b + a) % 65521;
-  }
-  return out + Be32((b << 16) | a);
-}
-
-std::string PngHeader(uint32_t width, uint32_t height, int colourType) {
-  std::string ihdr = Be32(width) + Be32(height) + std::string{8, static_cast<char>(colourType), 0, 0, 0};
-  return std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", ihdr);
-}
-
-// An RGBA picture one row high: each pixel as {r, g, b, a}.
-std::string RgbaPng(const std::vector<std::vector<int>>& pixels) {
-  std::string row(1, '\0');  // filter type none
-  for (const auto& p : pixels)
-    for (int v : p) row += static_cast<char>(v);
-  return PngHeader(static_cast<uint32_t>(pixels.size()), 1, 6) + Chunk("IDAT", Zlib(row)) + Chunk("IEND", "");
-}
+using picturefiles::Be32;
+using picturefiles::Chunk;
+using picturefiles::PngHeader;
+using picturefiles::RgbaPng;
+using picturefiles::Zlib;
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -177,6 +130,32 @@ TEST(Picture, PixelsAreReducedToTheDepth) {
     target->Graphics()->DrawPicture(p, 0, 0);
     EXPECT_EQ(target->RGBSurface()->Pixel(1, 1), c.out);
   }
+}
+
+TEST(Picture, EightBitPicturesMatchEveryColourToItsNearestEntry) {
+  // Far more colours than a picture keeps matched, each against the palette
+  // searched afresh.
+  auto p = Picture::Create(1, 1, 8);
+  auto g = p->Graphics();
+  int wrong = 0;
+  uint64_t state = 1;
+  for (int i = 0; i < 40000; ++i) {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    const uint32_t c = static_cast<uint32_t>(state >> 40);
+    const QRgb expected = ReduceToDepth(0xff000000u | c, 8);
+    const Color colour = RGB(static_cast<int>(c >> 16), static_cast<int>((c >> 8) & 0xff), static_cast<int>(c & 0xff));
+    g->ForeColor = colour;
+    g->FillRect(0, 0, 1, 1);
+    if (p->RGBSurface()->Pixel(0, 0) != RGB(qRed(expected), qGreen(expected), qBlue(expected)) && wrong++ == 0)
+      ADD_FAILURE() << std::hex << c;
+    // A colour seen before comes out the same the second time.
+    if (i % 7 == 0) {
+      p->RGBSurface()->SetPixel(0, 0, colour);
+      if (p->RGBSurface()->Pixel(0, 0) != RGB(qRed(expected), qGreen(expected), qBlue(expected)) && wrong++ == 0)
+        ADD_FAILURE() << "again " << std::hex << c;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST(Picture, PureBlackAndWhiteSurviveEveryDepth) {
@@ -292,6 +271,11 @@ TEST(Picture, OpenRefusesWhatIsNoUsablePicture) {
   EXPECT_NE(Picture::Open(FolderItem::FromPath(folder.WriteFile("named.txt", ReadAll(png)))), nullptr);
 
   const std::string pngBytes = ReadAll(png), jpegBytes = ReadAll(jpeg), bmpBytes = ReadAll(bmp);
+  // Some writers leave out the end chunk's checksum; the rest is whole.
+  EXPECT_NE(Picture::Open(FolderItem::FromPath(folder.WriteFile("nocrc.png", pngBytes.substr(0, pngBytes.size() - 4)))),
+            nullptr);
+  const std::string deep = PngHeader(2, 2, 6, 16) + Chunk("IDAT", Zlib(std::string(2 * 17, '\0'))) + Chunk("IEND", "");
+  ASSERT_NE(Picture::Open(FolderItem::FromPath(folder.WriteFile("deep.png", deep))), nullptr);
   struct Case {
     const char* name;
     std::string bytes;
@@ -307,6 +291,11 @@ TEST(Picture, OpenRefusesWhatIsNoUsablePicture) {
       // Headers declaring far more pixels than a picture may have: refused
       // before anything is decoded.
       {"huge.png", PngHeader(100000, 100000, 6) + Chunk("IEND", "")},
+      {"hugedeep.png", PngHeader(100000, 100000, 6, 16) + Chunk("IEND", "")},
+      // A chunk that runs past the end of the file, however short the file.
+      {"longchunk.png", PngHeader(1, 1, 6) + Be32(1u << 30) + "tEXt" + "Comment"},
+      {"halfdeep.png", deep.substr(0, deep.size() / 2)},
+      {"baddeep.png", PngHeader(2, 2, 6, 16) + Chunk("IDAT", "not a zlib stream") + Chunk("IEND", "")},
       {"big.png", PngHeader(8193, 8192, 0) + Chunk("IDAT", Zlib(std::string(8194, '\0'))) + Chunk("IEND", "")},
   };
   for (const Case& c : cases) {
@@ -320,6 +309,47 @@ TEST(Picture, OpenRefusesWhatIsNoUsablePicture) {
   const std::string fifo = folder.PathOf("fifo.png");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   EXPECT_EQ(WithoutBlockingOnFifo(fifo, [&] { return Picture::Open(FolderItem::FromPath(fifo)); }), nullptr);
+}
+
+// Read with their channels reduced to 8 bits, rounded; alpha, or a tRNS
+// colour, becomes the mask.
+TEST(Picture, OpensPngsOfSixteenBitChannels) {
+  struct Case {
+    const char* what;
+    int colourType;
+    std::vector<uint16_t> samples;  // two pixels
+    std::string extra;              // chunks before the image data
+    Color first, second;
+    std::optional<std::pair<int, int>> maskGreys;  // none: no mask
+  };
+  const std::vector<Case> cases = {
+      {"Rgba", 6, {0x1234, 0xABCD, 0xFF00, 0xFFFF, 0, 0x0101, 0xFFFF, 0x8000}, "", RGB(18, 171, 254),
+       RGB(0, 1, 255), std::pair{0, 127}},
+      {"Rgb", 2, {0xFFFF, 0x0101, 0x8080, 0, 0x7FFF, 0}, "", RGB(255, 1, 128), RGB(0, 127, 0), std::nullopt},
+      {"Grey", 0, {0x7F7F, 0xFFFF}, "", RGB(127, 127, 127), RGB(255, 255, 255), std::nullopt},
+      {"GreyAlpha", 4, {0xFFFF, 0, 0, 0xFFFF}, "", RGB(255, 255, 255), RGB(0, 0, 0), std::pair{255, 0}},
+      {"RgbWithTransparentColour", 2, {0xFFFF, 0, 0, 0, 0, 0xFFFF},
+       picturefiles::Chunk("tRNS", std::string{0, 0, 0, 0, '\xff', '\xff'}), RGB(255, 0, 0), RGB(0, 0, 255),
+       std::pair{0, 255}},
+  };
+  TestFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string row(1, '\0');
+    for (uint16_t v : c.samples) row += std::string{static_cast<char>(v >> 8), static_cast<char>(v & 0xFF)};
+    const std::string bytes = PngHeader(2, 1, c.colourType, 16) + c.extra + Chunk("IDAT", Zlib(row)) + Chunk("IEND", "");
+    auto p = Picture::Open(FolderItem::FromPath(folder.WriteFile(std::string(c.what) + ".png", bytes)));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Width(), 2);
+    EXPECT_EQ(p->RGBSurface()->Pixel(0, 0), c.first);
+    EXPECT_EQ(p->RGBSurface()->Pixel(1, 0), c.second);
+    ASSERT_EQ(p->HasMask(), c.maskGreys.has_value());
+    if (c.maskGreys) {
+      const int a = c.maskGreys->first, b = c.maskGreys->second;
+      EXPECT_EQ(p->Mask(false)->RGBSurface()->Pixel(0, 0), RGB(a, a, a));
+      EXPECT_EQ(p->Mask(false)->RGBSurface()->Pixel(1, 0), RGB(b, b, b));
+    }
+  }
 }
 
 TEST(Picture, OpenedThroughFolderItem) {

@@ -73,6 +73,27 @@ TEST_F(TextStream, CreateTruncates) {
   EXPECT_FALSE(out->Close());  // already closed
 }
 
+// Only a name nobody holds is written: not an existing file, and not a link,
+// whether it leads to a file or nowhere.
+TEST_F(TextStream, CreateNewWritesOnlyAFreeName) {
+  auto fresh = tmp.Item()->Child("fresh");
+  auto out = TextOutputStream::CreateNew(fresh);
+  ASSERT_NE(out, nullptr);
+  ASSERT_TRUE(out->Write("new") && out->Close());
+  EXPECT_EQ(ReadBack(fresh), "new");
+
+  const std::string target = tmp.WriteFile("target", "someone else's");
+  ASSERT_EQ(symlink(target.c_str(), tmp.PathOf("link").c_str()), 0);
+  ASSERT_EQ(symlink(tmp.PathOf("nowhere").c_str(), tmp.PathOf("dangling").c_str()), 0);
+  for (const char* name : {"fresh", "target", "link", "dangling"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(TextOutputStream::CreateNew(tmp.Item()->Child(name)), nullptr);
+  }
+  EXPECT_EQ(ReadBack(fresh), "new");
+  EXPECT_EQ(ReadBack(FolderItem::FromPath(target)), "someone else's");
+  EXPECT_FALSE(FolderItem::FromPath(tmp.PathOf("nowhere"))->Exists());
+}
+
 TEST_F(TextStream, OpenOnlyRegularFiles) {
   tmp.MakeFolder("folder");
   ASSERT_EQ(mkfifo(tmp.PathOf("fifo").c_str(), 0600), 0);

@@ -1,0 +1,360 @@
+// Opening picture files. Opening costs at most about twice the picture's
+// 32-bit surface at its peak, however small the file that declares it: the
+// file is checked whole before anything is decoded, decoders may allocate no
+// more than one surface of the largest picture, and the decoded image becomes
+// the surface itself instead of being copied into one.
+#include <fcntl.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QImageReader>
+#include <bit>
+#include <csetjmp>
+#include <cstring>
+#include <vector>
+
+#include "platform/FolderItem.h"
+#include "platform/Picture.h"
+#include "platform/internal/FileSystemInternal.h"
+#include "platform/internal/PictureImpl.h"
+
+namespace {
+
+constexpr long long kSurfaceBytesPerPixel = 4;
+
+// The file's bytes for the checks: mapped where the file allows it, read
+// otherwise (leaving the reader's position as it was).
+class FileBytes {
+ public:
+  explicit FileBytes(QFile& file) : file_(file), size_(file.size()) {
+    mapped_ = file.map(0, size_);
+    data_ = mapped_;
+    if (!mapped_) {
+      const qint64 position = file.pos();
+      file.seek(0);
+      copy_ = file.readAll();
+      file.seek(position);
+      data_ = reinterpret_cast<const uchar*>(copy_.constData());
+      size_ = copy_.size();
+    }
+  }
+  ~FileBytes() {
+    if (mapped_) file_.unmap(mapped_);
+  }
+  FileBytes(const FileBytes&) = delete;
+  FileBytes& operator=(const FileBytes&) = delete;
+
+  const uchar* data() const { return data_; }
+  qint64 size() const { return size_; }
+
+ private:
+  QFile& file_;
+  qint64 size_;
+  uchar* mapped_ = nullptr;
+  const uchar* data_ = nullptr;
+  QByteArray copy_;
+};
+
+uint32_t Le32(const uchar* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
+uint16_t Le16(const uchar* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint32_t Be32(const uchar* p) { return (uint32_t(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; }
+
+// Qt decodes a JPEG cut short without complaint, filling the rest with grey.
+// A file is complete when its markers lead to the end-of-image marker.
+bool JpegComplete(const uchar* d, qint64 n) {
+  if (n < 4 || d[0] != 0xFF || d[1] != 0xD8) return false;
+  qint64 i = 2;
+  for (;;) {
+    if (i >= n || d[i] != 0xFF) return false;
+    while (i < n && d[i] == 0xFF) ++i;  // fill bytes
+    if (i >= n) return false;
+    const uchar marker = d[i++];
+    if (marker == 0xD9) return true;
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length
+    if (i + 2 > n) return false;
+    const qint64 length = (qint64(d[i]) << 8) | d[i + 1];
+    if (length < 2 || i + length > n) return false;
+    i += length;
+    if (marker != 0xDA) continue;
+    // Entropy-coded data runs to the next marker that is neither a stuffed
+    // zero nor a restart marker.
+    for (;;) {
+      const void* ff = std::memchr(d + i, 0xFF, static_cast<size_t>(n - i));
+      if (!ff) return false;
+      i = static_cast<const uchar*>(ff) - d;
+      if (i + 1 >= n) return false;
+      const uchar next = d[i + 1];
+      if (next == 0x00 || (next >= 0xD0 && next <= 0xD7)) {
+        i += 2;
+      } else if (next == 0xFF) {
+        ++i;
+      } else {
+        break;
+      }
+    }
+  }
+}
+
+// Qt also decodes a BMP whose pixel rows are cut short. Uncompressed ones
+// can be checked against their declared size; compressed ones are left to Qt.
+bool BmpComplete(const uchar* d, qint64 n) {
+  if (n < 26 || d[0] != 'B' || d[1] != 'M') return false;
+  const qint64 offset = Le32(d + 10);
+  const uint32_t headerSize = Le32(d + 14);
+  qint64 width, height;
+  int bits;
+  uint32_t compression = 0;
+  if (headerSize == 12) {
+    width = Le16(d + 18);
+    height = Le16(d + 20);
+    bits = Le16(d + 24);
+  } else {
+    if (n < 34) return false;
+    width = static_cast<int32_t>(Le32(d + 18));
+    height = static_cast<int32_t>(Le32(d + 22));
+    bits = Le16(d + 28);
+    compression = Le32(d + 30);
+  }
+  if (compression != 0 && compression != 3 && compression != 6) return true;
+  if (width < 0) width = -width;
+  if (height < 0) height = -height;
+  const qint64 stride = ((width * bits + 31) / 32) * 4;
+  return offset + stride * height <= n;
+}
+
+// What a PNG's chunks tell before it is decoded.
+struct PngLayout {
+  bool complete = false;
+  int bitDepth = 0;
+};
+
+// The decoder allocates what a chunk's length declares before it reads the
+// chunk, so a few bytes can make it ask for gigabytes. A file is complete
+// when its chunks, each within the file, lead to the end chunk, whose
+// checksum alone may be missing (as Qt's reader allows).
+PngLayout WalkPng(const uchar* d, qint64 n) {
+  static constexpr uchar kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  constexpr qint64 kHeaderData = 13;
+  PngLayout layout;
+  if (n < 8 || std::memcmp(d, kSignature, 8) != 0) return layout;
+  for (qint64 i = 8; i + 8 <= n;) {
+    const qint64 length = Be32(d + i);
+    const uchar* type = d + i + 4;
+    const qint64 data = i + 8;
+    if (i == 8) {
+      if (std::memcmp(type, "IHDR", 4) != 0 || length < kHeaderData || data + kHeaderData > n) return layout;
+      layout.bitDepth = d[data + 8];
+    }
+    if (std::memcmp(type, "IEND", 4) == 0) {
+      layout.complete = data + length <= n;
+      return layout;
+    }
+    if (length > 0x7FFFFFFF || data + length + 4 > n) return layout;
+    i = data + length + 4;
+  }
+  return layout;
+}
+
+// ---- PNGs with 16 bits a channel --------------------------------------
+//
+// Qt decodes these at 8 bytes a pixel, twice the surface before the surface
+// exists. libpng reduces the channels while it reads, row by row, straight
+// into the surface's format.
+
+struct PngSource {
+  const uchar* data;
+  size_t size;
+  size_t position;
+};
+
+void ReadPngBytes(png_structp png, png_bytep out, png_size_t count) {
+  auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
+  if (count > source->size - source->position) png_error(png, "unexpected end of file");
+  std::memcpy(out, source->data + source->position, count);
+  source->position += count;
+}
+
+[[noreturn]] void FailPng(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void IgnorePngWarning(png_structp, png_const_charp) {}
+
+// libpng reports errors by a long jump back here: these two hold nothing that
+// needs destroying, and write only through their arguments.
+bool ReadPngHeader(png_structp png, png_infop info, bool* alpha) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_read_info(png, info);
+  const int colourType = png_get_color_type(png, info);
+  *alpha = (colourType & PNG_COLOR_MASK_ALPHA) || png_get_valid(png, info, PNG_INFO_tRNS);
+  png_set_expand(png);  // palette, low-bit grey and tRNS become full channels
+  png_set_scale_16(png);
+  if (!(colourType & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(png);
+  // Format_ARGB32 and Format_RGB32 hold 0xAARRGGBB in native order.
+  constexpr bool little = std::endian::native == std::endian::little;
+  if (little) png_set_bgr(png);
+  if (!*alpha) {
+    png_set_filler(png, 0xFF, little ? PNG_FILLER_AFTER : PNG_FILLER_BEFORE);
+  } else if (!little) {
+    png_set_swap_alpha(png);
+  }
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  return true;
+}
+
+bool ReadPngRows(png_structp png, png_bytepp rows) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_read_image(png, rows);
+  return true;
+}
+
+QImage DecodeDeepPng(const uchar* data, qint64 size) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, FailPng, IgnorePngWarning);
+  if (!png) return QImage();
+  png_infop info = png_create_info_struct(png);
+  struct Release {
+    png_structp* png;
+    png_infop* info;
+    ~Release() { png_destroy_read_struct(png, *info ? info : nullptr, nullptr); }
+  } release{&png, &info};
+  if (!info) return QImage();
+  // Text and other side chunks are small; a compressed one may not unpack
+  // into more than this.
+  png_set_chunk_malloc_max(png, 8 << 20);
+  PngSource source{data, static_cast<size_t>(size), 0};
+  png_set_read_fn(png, &source, ReadPngBytes);
+
+  bool alpha = false;
+  if (!ReadPngHeader(png, info, &alpha)) return QImage();
+  const png_uint_32 width = png_get_image_width(png, info);
+  const png_uint_32 height = png_get_image_height(png, info);
+  if (static_cast<long long>(width) * height > Picture::MaxPixels) return QImage();
+  if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4) return QImage();
+  QImage image(static_cast<int>(width), static_cast<int>(height), alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  if (image.isNull()) return QImage();
+  // Image data that ends early leaves the rest black, not whatever the
+  // memory held.
+  image.fill(0);
+  std::vector<png_bytep> rows(height);
+  for (png_uint_32 y = 0; y < height; ++y) rows[y] = image.scanLine(static_cast<int>(y));
+  if (!ReadPngRows(png, rows.data())) return QImage();
+  return image;
+}
+
+// ---- The file as a whole -----------------------------------------------
+
+enum class FileCheck { Incomplete, Whole, WholeDeepPng };
+
+FileCheck CheckFile(QFile& file, const QByteArray& format) {
+  const bool jpeg = format == "jpeg" || format == "jpg";
+  const bool bmp = format == "bmp";
+  const bool png = format == "png";
+  if (!jpeg && !bmp && !png) return FileCheck::Whole;
+  FileBytes bytes(file);
+  bool whole = false;
+  if (jpeg) {
+    whole = JpegComplete(bytes.data(), bytes.size());
+  } else if (bmp) {
+    whole = BmpComplete(bytes.data(), bytes.size());
+  } else {
+    const PngLayout layout = WalkPng(bytes.data(), bytes.size());
+    if (layout.complete && layout.bitDepth == 16) return FileCheck::WholeDeepPng;
+    whole = layout.complete;
+  }
+  return whole ? FileCheck::Whole : FileCheck::Incomplete;
+}
+
+}  // namespace
+
+std::shared_ptr<Picture> Picture::Open(const std::shared_ptr<FolderItem>& file) {
+  if (!file) return nullptr;
+  // Opened by us, so a FIFO in the file's place cannot block the open.
+  struct Descriptor {
+    int fd;
+    ~Descriptor() {
+      if (fd >= 0) close(fd);
+    }
+  } descriptor{fsinternal::OpenRegular(file->NativePath(), O_RDONLY)};
+  if (descriptor.fd < 0) return nullptr;
+  QFile in;
+  if (!in.open(descriptor.fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) || in.size() <= 0) return nullptr;
+
+  QImage image;
+  {
+    QImageReader reader(&in);
+    // No decoder may allocate more than the surface of the largest picture:
+    // this holds the bound also where a reader allocates more than the size
+    // it reports (a GIF whose screen is larger than its first frame).
+    QImageReader::setAllocationLimit(static_cast<int>((MaxPixels * kSurfaceBytesPerPixel) >> 20));
+    const QByteArray format = reader.format();
+    if (format.isEmpty()) return nullptr;
+    // The whole file first: reading even the size may make a decoder act on
+    // a chunk's declared length.
+    const FileCheck check = CheckFile(in, format);
+    if (check == FileCheck::Incomplete) return nullptr;
+    // The declared size, before anything is decoded or allocated.
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() < 1 || size.height() < 1) return nullptr;
+    if (static_cast<long long>(size.width()) * size.height() > MaxPixels) return nullptr;
+    if (check == FileCheck::WholeDeepPng) {
+      FileBytes bytes(in);
+      image = DecodeDeepPng(bytes.data(), bytes.size());
+    } else {
+      image = reader.read();
+    }
+  }  // the reader, with any buffers its decoder kept, is gone
+  if (image.isNull()) return nullptr;
+  return PictureFromImage(std::move(image));
+}
+
+std::shared_ptr<Picture> PictureFromImage(QImage image) {
+  if (image.isNull()) return nullptr;
+  const int width = image.width();
+  const int height = image.height();
+  if (static_cast<long long>(width) * height > Picture::MaxPixels) return nullptr;
+  const bool alpha = image.hasAlphaChannel();
+  const QImage::Format format = alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+  // In place where Qt can; otherwise one converted copy, and the decoded
+  // image goes.
+  if (image.format() != format) image.convertTo(format);
+  if (image.isNull() || image.format() != format) return nullptr;
+
+  bool translucent = false;
+  for (int y = 0; alpha && !translucent && y < height; ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < width && !translucent; ++x) translucent = qAlpha(row[x]) != 255;
+  }
+  std::shared_ptr<Picture> mask;
+  if (translucent) {
+    mask = Picture::Create(width, height, 32);
+    if (!mask) return nullptr;
+    auto& m = mask->impl();
+    for (int y = 0; y < height; ++y) {
+      const QRgb* src = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      QRgb* dst = reinterpret_cast<QRgb*>(m.surface.scanLine(y));
+      for (int x = 0; x < width; ++x) {
+        const int grey = 255 - qAlpha(src[x]);
+        dst[x] = qRgb(grey, grey, grey);
+      }
+    }
+    m.Touch();
+  }
+
+  // The image becomes the surface: made opaque in its own buffer (copied
+  // only when the caller still holds it too).
+  for (int y = 0; y < height; ++y) {
+    QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < width; ++x) row[x] |= 0xff000000u;
+  }
+  image.reinterpretAsFormat(QImage::Format_RGB32);
+  // Made at 1 x 1 and handed the image, so no second full-size surface is
+  // allocated.
+  auto picture = Picture::Create(1, 1, 32);
+  if (!picture) return nullptr;
+  auto& im = picture->impl();
+  im.width = width;
+  im.height = height;
+  im.surface = std::move(image);
+  im.mask = std::move(mask);
+  im.Touch();
+  return picture;
+}
