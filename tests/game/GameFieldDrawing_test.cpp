@@ -1,6 +1,7 @@
 // The board's drawing, read back from the pixels of its offscreen picture.
 // Every sprite cut of the test resources has a colour of its own (see
 // GameTestResources.h), so a pixel tells which cut was drawn there.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
