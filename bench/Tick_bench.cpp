@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "components/Appl.h"
+#include "components/PictureFader.h"
 #include "game/GameBonus.h"
 #include "game/GameField.h"
 #include "platform/Application.h"
@@ -19,11 +20,13 @@
 
 namespace {
 
-// Counts the copies of its offscreen picture to the screen.
+// Counts the copies of its offscreen picture to the screen, and keeps its
+// background's fade moving when asked to.
 class CountedField : public GameField {
  public:
   using GameField::GameField;
   int copies = 0;
+  void SetFadeRate(double rate) { ItsPictureFader->SetFadeRate(rate); }
 
  protected:
   void PaintCanvas(Graphics& g) override {
@@ -59,19 +62,33 @@ struct Game {
     bonus->GameStep();
     window.UpdateNow();
   }
+  // Between 0.4 and 0.95 and back, eleven steps each way: the background
+  // keeps fading without ever settling at an end.
+  void KeepFading() {
+    if (fadeTicks % 11 == 0) field.SetFadeRate((fadeTicks / 11) % 2 == 0 ? 0.05 : -0.05);
+    ++fadeTicks;
+  }
+  int fadeTicks = 0;
 };
 
 // Made before the event loop runs, so that its window is on screen when the
 // benchmarks run from the loop.
 Game* game = nullptr;
 
+// fading 0: the background held at 0.4, as all through play; 1: its fade
+// running, as after a completion.
 void BM_PlayTick(benchmark::State& state) {
+  const bool fading = state.range(0) != 0;
   game->field.copies = 0;
-  for (auto _ : state) game->Tick();
+  for (auto _ : state) {
+    if (fading) game->KeepFading();
+    game->Tick();
+  }
+  game->field.SetFadeRate(0.0);
   state.counters["copies_per_tick"] =
       benchmark::Counter(static_cast<double>(game->field.copies) / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_PlayTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayTick)->ArgName("fading")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The parts of the tick, to see where its time goes.
 void BM_BoardStep(benchmark::State& state) {
