@@ -5,6 +5,8 @@
 #include <chrono>
 #include <random>
 
+#include "platform/TestSeams.h"
+
 namespace {
 std::function<double()> rndSource;
 std::function<double()> microsecondsSource;
@@ -42,5 +44,9 @@ void SetMicrosecondsSource(std::function<double()> source) {
 void SetMouseDownSource(std::function<bool()> source) { mouseDownSource = std::move(source); }
 
 void Beep() {
+  if (ScopedAlertRecording* recording = ScopedAlertRecording::active_) {
+    ++recording->beeps_;
+    return;
+  }
   if (qApp != nullptr) QApplication::beep();
 }

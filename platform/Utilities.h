@@ -1,6 +1,6 @@
 #pragma once
-// Randomness, the clock, the mouse button, the beep and the message box,
-// with test seams.
+// Randomness, the clock, the mouse button and the beep, with test seams (the
+// message box is in MessageBox.h).
 #include <functional>
 #include <string>
 
@@ -20,5 +20,5 @@ void SetRndSource(std::function<double()> source);
 void SetMicrosecondsSource(std::function<double()> source);
 void SetMouseDownSource(std::function<bool()> source);
 
-// The system beep.
+// The system beep (recorded under ScopedAlertRecording).
 void Beep();
