@@ -17,10 +17,6 @@
 
 namespace {
 
-// Cells are 60 pixels wide from pixel 20; the 20-pixel frame strips around
-// them are the cells -1 and 6.
-constexpr int32_t CellSize = 60;
-
 // The opacity the background shows at during a game, and the rate at which
 // it fades in whole once the game is complete.
 constexpr double BackgroundFade = 0.4;
@@ -32,8 +28,10 @@ constexpr int32_t ResultLast = 10;
 // A dead end's result starts late, so it shows for fewer ticks.
 constexpr int32_t DeadEndResultFirst = 5;
 
-// Board geometry: the cells from pixel 20, the 20-pixel frame strips around
-// them, the selection's frame 3 pixels inside the selected line's cells.
+// Board geometry: cells 60 pixels wide from pixel 20, and the 20-pixel
+// frame strips around them, which clicks see as the cells -1 and 6; the
+// selection's frame lies 3 pixels inside the selected line's cells.
+constexpr int32_t CellSize = 60;
 constexpr int32_t BoardLeft = 20;
 constexpr int32_t StripSize = 20;
 constexpr int32_t StripLength = 360;

@@ -5,10 +5,9 @@
 // board, and owns the background picture model.
 //
 // A click makes its hole or paid shift at once and marks the sub-phase; the
-// following ticks add the point and run the test, and until then further
-// clicks are ignored. A start request only marks the sub-phase, and the next
-// tick takes it up. So the tick and the event handlers never work on the
-// game at the same time.
+// following ticks add the point and run the test, and clicks that come
+// before the test has run are ignored. A start request only marks the
+// sub-phase, and the next tick takes it up.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,7 +19,6 @@
 class BackPicture;
 class FolderItem;
 class GameBonus;
-class MouseCursor;
 class Picture;
 class PictureFader;
 class RandomOrder;

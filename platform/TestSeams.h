@@ -9,8 +9,8 @@
 #include <vector>
 
 class Application;
-class FolderItem;
 class Canvas;
+class FolderItem;
 
 // Rnd() draws from source.
 class ScopedRndSource {

@@ -248,38 +248,27 @@ TEST_F(GameFieldTest, ClicksCountOnlyWhilePlayWaitsForThem) {
 }
 
 TEST_F(GameFieldTest, AStripClickPaysFourPointsAndShiftsItsLine) {
-  // Row 0 and column 4 carry patterns that show every step of the turn.
-  const Rows board = {"HvVhHV", "VVVVvV", "VVVVVV", "VVVVhV", "VVVVHV", "VVVVVV"};
-  auto withColumn4 = [&](const char* topToBottom) {
-    Rows b = board;
-    for (int y = 0; y < 6; ++y) b[y][4] = topToBottom[y];
-    return b;
-  };
-  auto withRow0 = [&](const char* row) {
-    Rows b = board;
-    b[0] = row;
-    return b;
-  };
+  // One holed panel at (4, 0) shows which line moved, and which way.
+  const Rows board = With(Filled("VVVVVV"), 4, 0, 'h');
   const struct {
     const char* what;
     int d, x, y;  // pixel clicked
-    Rows expected;
+    int holeX, holeY;
   } cases[] = {
-      {"top strip: column down", 0, 270, 10, withColumn4("VHvVhH")},
-      {"bottom strip: column up", 0, Px(4), 395, withColumn4("vVhHVH")},
-      {"left strip: row right", 1, 10, 50, withRow0("VHvVhH")},
-      {"right strip: row left", 1, 390, 50, withRow0("vVhHVH")},
+      {"top strip: column down", 0, 270, 10, 4, 1},
+      {"bottom strip: column up", 0, Px(4), 395, 4, 5},
+      {"left strip: row right", 1, 10, 50, 5, 0},
+      {"right strip: row left", 1, 390, 50, 3, 0},
   };
   for (const auto& tc : cases) {
     SCOPED_TRACE(tc.what);
-    // The pivot (4, 1) lies in the moved column for the row selection, so
-    // the selection stays on its row while another panel moves under it.
-    Start(board, 4, tc.d == 0 ? 1 : 0, tc.d, 5);
+    // The selection stays where it was, the shift waits for the test.
+    Start(board, 4, 1 - tc.d, tc.d, 5);
     field.MouseClick(tc.x, tc.y);
-    EXPECT_EQ(Take(), (Snapshot{tc.expected, 4, tc.d == 0 ? 1 : 0, tc.d, 2, 1}));
+    EXPECT_EQ(Take(), (Snapshot{With(Filled("VVVVVV"), tc.holeX, tc.holeY, 'h'), 4, 1 - tc.d, tc.d, 2, 1}));
 
     // With 3 points, or without a gauge, the same click does nothing.
-    Start(board, 4, tc.d == 0 ? 1 : 0, tc.d, 3);
+    Start(board, 4, 1 - tc.d, tc.d, 3);
     auto before = Take();
     field.MouseClick(tc.x, tc.y);
     EXPECT_EQ(Take(), before);

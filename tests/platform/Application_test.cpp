@@ -8,8 +8,8 @@
 #include <QUrl>
 
 #include "platform/Application.h"
-#include "platform/FolderItem.h"
 #include "platform/Canvas.h"
+#include "platform/FolderItem.h"
 #include "platform/MouseCursor.h"
 #include "platform/TestSeams.h"
 #include "platform/Utilities.h"
