@@ -93,6 +93,7 @@ class GameShell : public testing::Test {
     window = MainWindow();
     // The test plays the clock: the platform timer never fires by itself.
     window->GameHeltz()->SetMode(Timer::ModeOff);
+    EXPECT_TRUE(InputDriver::WaitExposed(*window));
     board = window->TheGameField();
     gauge = window->TheGameBonus();
     button = window->TheStartButton();

@@ -58,6 +58,16 @@ void Hover(Control& control, int x, int y) {
   Send(control, QEvent::MouseMove, x, y, Qt::NoButton, Qt::NoButton);
 }
 
+bool RepaintPending(Control& canvas) {
+  auto* widget = dynamic_cast<CanvasWidget*>(canvas.impl().widget.data());
+  return widget != nullptr && widget->pending;
+}
+
+bool WaitExposed(Window& window) {
+  QWidget* top = window.impl().widget.get();
+  return top != nullptr && QTest::qWaitForWindowExposed(top, 1000);
+}
+
 bool Activate(Window& window) {
   QWidget* top = window.impl().widget.get();
   if (top == nullptr) return false;

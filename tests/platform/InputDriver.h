@@ -19,6 +19,12 @@ void Release(Control& control, int x, int y);
 void Click(Control& control, int x, int y);
 void Hover(Control& control, int x, int y);
 
+// Whether a canvas is marked for repainting and has not been painted since.
+bool RepaintPending(Control& canvas);
+
+// Lets the event loop run until the shown window is on the screen (exposed),
+// so that its paints happen; false when it did not get there.
+bool WaitExposed(Window& window);
 // Makes the window the active one, as a click on its title would, so that
 // its keyboard shortcuts work; false when it did not become active.
 bool Activate(Window& window);
