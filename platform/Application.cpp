@@ -9,6 +9,7 @@
 #include "platform/FolderItem.h"
 #include "platform/MouseCursor.h"
 #include "platform/internal/ApplicationImpl.h"
+#include "platform/internal/FontWarmUp.h"
 #include "platform/internal/MouseCursorImpl.h"
 #include "platform/internal/WidgetImpl.h"
 
@@ -39,6 +40,7 @@ bool quitAsked = false;
 
 void PlatformInit(int& argc, char** argv) {
   if (QCoreApplication::instance() != nullptr) return;
+  StartFontWarmUp();
   if (argc <= 0 || argv == nullptr) {
     new QApplication(fallbackArgc, fallbackArgv);
   } else {

@@ -19,6 +19,7 @@
 #include "platform/Controls.h"
 #include "platform/FolderItem.h"
 #include "platform/internal/ApplicationImpl.h"
+#include "platform/internal/FontWarmUp.h"
 #include "platform/internal/MenuImpl.h"
 #include "platform/internal/WidgetImpl.h"
 
@@ -378,6 +379,8 @@ void Window::showWidget() {
   if (widget == nullptr) return;
   if (!impl_->placed) {
     impl_->placed = true;
+    // The first layout of text needs the fonts.
+    FinishFontWarmUp();
     installMenuBar();
     place();
   }
