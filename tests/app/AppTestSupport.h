@@ -49,19 +49,20 @@ struct GaugePeek : GameBonus {
   static int Points(GameBonus& gauge) { return gauge.*(&GaugePeek::ItsValue); }
 };
 
-// Calls the action when it fires, once.
+// Calls the action when it fires, once; or, repeating, every time until the
+// action says it is done.
 class OnceTimer : public Timer {
  public:
-  OnceTimer(int ms, std::function<void()> action) : action_(std::move(action)) {
+  OnceTimer(int ms, std::function<bool()> action, bool repeat = false) : action_(std::move(action)) {
     SetPeriod(ms);
-    SetMode(ModeSingle);
+    SetMode(repeat ? ModeMultiple : ModeSingle);
   }
   void Event_Action() override {
-    if (action_) action_();
+    if (action_ && action_()) SetMode(ModeOff);
   }
 
  private:
-  std::function<void()> action_;
+  std::function<bool()> action_;
 };
 
 class GameShell : public testing::Test {
@@ -120,19 +121,26 @@ class GameShell : public testing::Test {
   }
 
   // The program from _Main to its end: during runs from the event loop once
-  // the window is up, then 終了 is chosen from the File menu. A run that does
-  // not end by itself within a few seconds is quit and fails.
-  void RunOnce(std::function<void()> during = nullptr) {
-    OnceTimer act(50, [&] {
-      if (during) during();
-      auto main = FindWindow<class MainWindow>();
-      ASSERT_TRUE(main);
-      EXPECT_TRUE(InputDriver::Choose(*main, "終了"));
-    });
+  // the window is up (with whenReady, once the board's warm-up is over),
+  // then 終了 is chosen from the File menu. A run that does not end by
+  // itself within a few seconds is quit and fails.
+  void RunOnce(std::function<void()> during = nullptr, bool whenReady = false) {
+    OnceTimer act(
+        20,
+        [&] {
+          auto main = FindWindow<class MainWindow>();
+          if (!main) return false;
+          if (whenReady && !main->TheGameField()->IsGameReady()) return false;
+          if (during) during();
+          EXPECT_TRUE(InputDriver::Choose(*main, "終了"));
+          return true;
+        },
+        true);
     bool hung = false;
     OnceTimer guard(5000, [&] {
       hung = true;
       if (Application* app = Application::Current()) app->Quit();
+      return true;
     });
     EXPECT_EQ(_Main(), 0);
     EXPECT_FALSE(hung) << "the run did not end by itself";

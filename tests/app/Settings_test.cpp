@@ -24,12 +24,13 @@ TEST_F(SettingsAcrossRuns, TheFirstRunWritesTheDefaultsWhenItQuits) {
 }
 
 TEST_F(SettingsAcrossRuns, AVolumeAndTheLookAheadChosenInOneRunHoldInTheNext) {
-  RunOnce([] {
-    auto main = MainWindow();
-    EXPECT_TRUE(InputDriver::Choose(*main, "■■■■■■"));  // step 3
-    // The board may still be warming up: the item is chosen from the code.
-    EXPECT_TRUE(main->_GameMenuTestLevel_Action());
-  });
+  RunOnce(
+      [] {
+        auto main = MainWindow();
+        EXPECT_TRUE(InputDriver::Choose(*main, "■■■■■■"));  // step 3
+        EXPECT_TRUE(InputDriver::Choose(*main, "先読み判定"));
+      },
+      true);
   EXPECT_EQ(SettingsFileBytes(), "00" "D000000000");
   RunOnce([] {
     EXPECT_EQ(App()->ItsSoundPlayer->RefVolume(), 3);
