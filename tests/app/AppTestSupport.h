@@ -120,11 +120,14 @@ class GameShell : public testing::Test {
     ASSERT_TRUE(board->IsGameReady());
   }
 
+  // How a run is ended: 終了 chosen from the File menu, or the main window's
+  // close button.
+  enum class Ending { Quit, CloseButton };
   // The program from _Main to its end: during runs from the event loop once
   // the window is up (with whenReady, once the board's warm-up is over),
-  // then 終了 is chosen from the File menu. A run that does not end by
-  // itself within a few seconds is quit and fails.
-  void RunOnce(std::function<void()> during = nullptr, bool whenReady = false) {
+  // then the run is ended. A run that does not end by itself within a few
+  // seconds is quit and fails.
+  void RunOnce(std::function<void()> during = nullptr, bool whenReady = false, Ending ending = Ending::Quit) {
     OnceTimer act(
         20,
         [&] {
@@ -132,7 +135,11 @@ class GameShell : public testing::Test {
           if (!main) return false;
           if (whenReady && !main->TheGameField()->IsGameReady()) return false;
           if (during) during();
-          EXPECT_TRUE(InputDriver::Choose(*main, "終了"));
+          if (ending == Ending::Quit) {
+            EXPECT_TRUE(InputDriver::Choose(*main, "終了"));
+          } else {
+            InputDriver::CloseFromTitleBar(*main);
+          }
           return true;
         },
         true);

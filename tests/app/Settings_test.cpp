@@ -23,6 +23,13 @@ TEST_F(SettingsAcrossRuns, TheFirstRunWritesTheDefaultsWhenItQuits) {
   EXPECT_EQ(SettingsFileBytes(), "00" "1100000000");
 }
 
+TEST_F(SettingsAcrossRuns, ClosingTheMainWindowEndsTheRunWithTheOthersAndKeepsTheSettings) {
+  std::shared_ptr<Window> other;
+  RunOnce([&] { other = NewWindow<Window>(); }, false, Ending::CloseButton);
+  EXPECT_FALSE(other->IsOpen());
+  EXPECT_EQ(SettingsFileBytes(), "00" "1100000000");
+}
+
 TEST_F(SettingsAcrossRuns, AVolumeAndTheLookAheadChosenInOneRunHoldInTheNext) {
   RunOnce(
       [] {

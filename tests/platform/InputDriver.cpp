@@ -68,6 +68,10 @@ bool WaitExposed(Window& window) {
   return top != nullptr && QTest::qWaitForWindowExposed(top, 1000);
 }
 
+void CloseFromTitleBar(Window& window) {
+  if (QWidget* top = window.impl().widget.get()) top->close();
+}
+
 bool Activate(Window& window) {
   QWidget* top = window.impl().widget.get();
   if (top == nullptr) return false;

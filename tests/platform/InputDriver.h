@@ -25,6 +25,8 @@ bool RepaintPending(Control& canvas);
 // Lets the event loop run until the shown window is on the screen (exposed),
 // so that its paints happen; false when it did not get there.
 bool WaitExposed(Window& window);
+// The window's close button, as the window system reports it.
+void CloseFromTitleBar(Window& window);
 // Makes the window the active one, as a click on its title would, so that
 // its keyboard shortcuts work; false when it did not become active.
 bool Activate(Window& window);
