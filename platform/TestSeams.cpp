@@ -6,6 +6,7 @@
 #include "platform/Sound.h"
 #include "platform/TextStream.h"
 #include "platform/Utilities.h"
+#include "platform/internal/ApplicationImpl.h"
 
 ScopedRndSource::ScopedRndSource(std::function<double()> source) { SetRndSource(std::move(source)); }
 ScopedRndSource::~ScopedRndSource() { SetRndSource(nullptr); }
@@ -44,3 +45,13 @@ ScopedMacCodeSideFiles::~ScopedMacCodeSideFiles() { ForceMacCodeSideFiles(false)
 
 ScopedSideFileSwapFaults::ScopedSideFileSwapFaults() { FailSideFileSwaps(true); }
 ScopedSideFileSwapFaults::~ScopedSideFileSwapFaults() { FailSideFileSwaps(false); }
+
+ScopedLaunchDocuments::ScopedLaunchDocuments(std::vector<std::string> paths)
+    : saved_(LaunchDocuments()) {
+  SetLaunchDocuments(std::move(paths));
+}
+ScopedLaunchDocuments::~ScopedLaunchDocuments() { SetLaunchDocuments(std::move(saved_)); }
+
+ScopedAlertRecording* ScopedAlertRecording::active_ = nullptr;
+ScopedAlertRecording::ScopedAlertRecording() : previous_(active_) { active_ = this; }
+ScopedAlertRecording::~ScopedAlertRecording() { active_ = previous_; }

@@ -4,6 +4,7 @@
 // also when a failed assertion leaves the test early.
 #include <functional>
 #include <string>
+#include <vector>
 
 class Application;
 
@@ -82,4 +83,39 @@ class ScopedSideFileSwapFaults {
   ~ScopedSideFileSwapFaults();
   ScopedSideFileSwapFaults(const ScopedSideFileSwapFaults&) = delete;
   ScopedSideFileSwapFaults& operator=(const ScopedSideFileSwapFaults&) = delete;
+};
+
+// Application::Run hands over these paths as the documents named on the
+// command line, in place of the real ones.
+class ScopedLaunchDocuments {
+ public:
+  explicit ScopedLaunchDocuments(std::vector<std::string> paths);
+  ~ScopedLaunchDocuments();
+  ScopedLaunchDocuments(const ScopedLaunchDocuments&) = delete;
+  ScopedLaunchDocuments& operator=(const ScopedLaunchDocuments&) = delete;
+
+ private:
+  std::vector<std::string> saved_;
+};
+
+// Message boxes and beeps are recorded instead of shown and sounded (the
+// record starts empty).
+class ScopedAlertRecording {
+ public:
+  ScopedAlertRecording();
+  ~ScopedAlertRecording();
+  ScopedAlertRecording(const ScopedAlertRecording&) = delete;
+  ScopedAlertRecording& operator=(const ScopedAlertRecording&) = delete;
+
+  // The texts of the message boxes, in order.
+  const std::vector<std::string>& Messages() const { return messages_; }
+  int Beeps() const { return beeps_; }
+
+ private:
+  friend void MsgBox(const std::string& text);
+  friend void Beep();
+  static ScopedAlertRecording* active_;
+  ScopedAlertRecording* previous_;
+  std::vector<std::string> messages_;
+  int beeps_ = 0;
 };
