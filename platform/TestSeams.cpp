@@ -55,3 +55,19 @@ ScopedLaunchDocuments::~ScopedLaunchDocuments() { SetLaunchDocuments(std::move(s
 ScopedAlertRecording* ScopedAlertRecording::active_ = nullptr;
 ScopedAlertRecording::ScopedAlertRecording() : previous_(active_) { active_ = this; }
 ScopedAlertRecording::~ScopedAlertRecording() { active_ = previous_; }
+
+ScopedFileDialogAnswers* ScopedFileDialogAnswers::active_ = nullptr;
+ScopedFileDialogAnswers::ScopedFileDialogAnswers() : previous_(active_) { active_ = this; }
+ScopedFileDialogAnswers::~ScopedFileDialogAnswers() { active_ = previous_; }
+void ScopedFileDialogAnswers::Answer(const std::string& path) {
+  if (!path.empty()) answers_.push_back(path);
+}
+void ScopedFileDialogAnswers::Cancel() { answers_.push_back(std::string()); }
+
+std::shared_ptr<FolderItem> ScopedFileDialogAnswers::take(Request request) {
+  requests_.push_back(std::move(request));
+  if (answers_.empty()) return nullptr;
+  const std::string path = answers_.front();
+  answers_.pop_front();
+  return path.empty() ? nullptr : FolderItem::FromPath(path);
+}
