@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchMain.h"
 #include "bench/PhotoFile.h"
 #include "platform/Application.h"
 #include "platform/FolderItem.h"
@@ -45,12 +46,4 @@ BENCHMARK(BM_OpenPhotoJpeg)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  PlatformInit(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }
