@@ -29,7 +29,13 @@ void CanvasWidget::mousePressEvent(QMouseEvent* event) {
   event->accept();
   if (owner == nullptr || event->button() != Qt::LeftButton) return;
   const QPoint p = event->position().toPoint();
-  tracking_ = canvas()->Event_MouseDown(p.x(), p.y());
+  Canvas* target = canvas();
+  tracking_ = target->Event_MouseDown(p.x(), p.y());
+  // Declined: the press is the window's, as one on its background.
+  Window* window = target->ParentWindow();
+  if (!tracking_ && owner != nullptr && window != nullptr) {
+    window->Event_MouseDown(target->Left() + p.x(), target->Top() + p.y());
+  }
 }
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {

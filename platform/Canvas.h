@@ -36,7 +36,8 @@ class Canvas : public Control {
 
   virtual void Event_Paint(Graphics& g) { (void)g; }
   // Coordinates are control-local. Returning true keeps the drags and the
-  // release of that press for this control.
+  // release of that press for this control; false passes the press on to
+  // the window's Event_MouseDown, as one on its background.
   virtual bool Event_MouseDown(int x, int y) { (void)x; (void)y; return false; }
   virtual void Event_MouseDrag(int x, int y) { (void)x; (void)y; }
   virtual void Event_MouseUp(int x, int y) { (void)x; (void)y; }

@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -38,6 +39,17 @@ W* Make(Control& control, Args&&... args) {
   auto* widget = new W(std::forward<Args>(args)...);
   control.impl().widget = widget;
   return widget;
+}
+
+// The caption and the check state of the three kinds of button.
+void SetButtonText(Control& control, std::string& caption, const std::string& text) {
+  caption = text;
+  if (auto* button = WidgetOf<QAbstractButton>(control)) button->setText(ToQString(text));
+}
+
+bool IsChecked(const Control& control) {
+  const auto* button = WidgetOf<QAbstractButton>(control);
+  return button != nullptr && button->isChecked();
 }
 
 // Decorations take no press: it falls through to the window's background.
@@ -239,10 +251,7 @@ PushButton::PushButton(Window* window) : Control(window) {
   attach();
 }
 
-void PushButton::SetCaption(const std::string& caption) {
-  caption_ = caption;
-  if (auto* button = WidgetOf<QPushButton>(*this)) button->setText(ToQString(caption));
-}
+void PushButton::SetCaption(const std::string& caption) { SetButtonText(*this, caption_, caption); }
 
 void PushButton::SetDefault(bool on) {
   default_ = on;
@@ -284,15 +293,9 @@ CheckBox::CheckBox(Window* window) : Control(window) {
   attach();
 }
 
-void CheckBox::SetCaption(const std::string& caption) {
-  caption_ = caption;
-  if (auto* box = WidgetOf<QCheckBox>(*this)) box->setText(ToQString(caption));
-}
+void CheckBox::SetCaption(const std::string& caption) { SetButtonText(*this, caption_, caption); }
 
-bool CheckBox::Value() const {
-  const auto* box = WidgetOf<QCheckBox>(*this);
-  return box != nullptr && box->isChecked();
-}
+bool CheckBox::Value() const { return IsChecked(*this); }
 
 void CheckBox::SetValue(bool on) {
   if (auto* box = WidgetOf<QCheckBox>(*this)) box->setChecked(on);
@@ -315,15 +318,9 @@ RadioButton::RadioButton(Window* window) : Control(window) {
 
 RadioButton::~RadioButton() { leaveGroup(); }
 
-void RadioButton::SetCaption(const std::string& caption) {
-  caption_ = caption;
-  if (auto* button = WidgetOf<QRadioButton>(*this)) button->setText(ToQString(caption));
-}
+void RadioButton::SetCaption(const std::string& caption) { SetButtonText(*this, caption_, caption); }
 
-bool RadioButton::Value() const {
-  const auto* button = WidgetOf<QRadioButton>(*this);
-  return button != nullptr && button->isChecked();
-}
+bool RadioButton::Value() const { return IsChecked(*this); }
 
 void RadioButton::SetValue(bool on) {
   auto* button = WidgetOf<QRadioButton>(*this);

@@ -79,15 +79,6 @@ class ScopedMacCodeSideFiles {
   ScopedMacCodeSideFiles& operator=(const ScopedMacCodeSideFiles&) = delete;
 };
 
-// The side-file step of file exchanges fails inside the scope.
-class ScopedSideFileSwapFaults {
- public:
-  ScopedSideFileSwapFaults();
-  ~ScopedSideFileSwapFaults();
-  ScopedSideFileSwapFaults(const ScopedSideFileSwapFaults&) = delete;
-  ScopedSideFileSwapFaults& operator=(const ScopedSideFileSwapFaults&) = delete;
-};
-
 // Application::Run hands over these paths as the documents named on the
 // command line, in place of the real ones.
 class ScopedLaunchDocuments {
@@ -155,4 +146,13 @@ class ScopedFileDialogAnswers {
   ScopedFileDialogAnswers* previous_;
   std::deque<std::string> answers_;  // an empty path: a cancel
   std::vector<Request> requests_;
+};
+
+// The side-file step of file exchanges fails inside the scope.
+class ScopedSideFileSwapFaults {
+ public:
+  ScopedSideFileSwapFaults();
+  ~ScopedSideFileSwapFaults();
+  ScopedSideFileSwapFaults(const ScopedSideFileSwapFaults&) = delete;
+  ScopedSideFileSwapFaults& operator=(const ScopedSideFileSwapFaults&) = delete;
 };

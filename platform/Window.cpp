@@ -5,12 +5,12 @@
 #include <QDropEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QMimeData>
-#include <QUrl>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -25,8 +25,8 @@
 using State = Window::Impl::State;
 
 namespace {
-// Never destroyed: no window is destroyed, and no widget, while the process
-// ends.
+// These lists are never destroyed, so no window (and no widget) is torn down
+// while the process ends.
 // The open windows, front to back.
 std::vector<Window*>& openWindows = *new std::vector<Window*>;
 // Windows whose opening waits for Application::Run, in the order opened.
@@ -37,7 +37,6 @@ std::vector<std::shared_ptr<Window>>& heldWindows = *new std::vector<std::shared
 void Forget(std::vector<Window*>& list, Window* window) {
   list.erase(std::remove(list.begin(), list.end(), window), list.end());
 }
-
 
 // Lets go of the platform's hold once the event loop comes round: the close
 // may be running inside one of the window's own handlers.
@@ -109,9 +108,14 @@ void WindowWidget::dragEnterEvent(QDragEnterEvent* event) {
 
 void WindowWidget::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
+  std::vector<std::shared_ptr<FolderItem>> items;
   for (const QUrl& url : event->mimeData()->urls()) {
-    if (url.isLocalFile()) DeliverDocument(FolderItem::FromPath(url.toLocalFile().toStdString()));
+    if (url.isLocalFile()) items.push_back(FolderItem::FromPath(url.toLocalFile().toStdString()));
   }
+  // From the event loop: the drop ends first, so a message box that the
+  // application shows does not hold up the drag's source.
+  QMetaObject::invokeMethod(
+      qApp, [items] { for (const auto& item : items) DeliverDocument(item); }, Qt::QueuedConnection);
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event) {
@@ -266,10 +270,15 @@ void Window::applyFlags() {
   if (impl_->maximizeButton) flags |= Qt::WindowMaximizeButtonHint;
   // Files dropped on a document window are documents for the application.
   widget->setAcceptDrops(impl_->frame == FrameDocument);
-  if (widget->windowFlags() == flags) return;
-  // New flags hide a shown window.
+  // A modal dialog frame holds the other windows whenever it is seen.
+  const Qt::WindowModality modality =
+      impl_->frame == FrameModalDialog ? Qt::ApplicationModal : Qt::NonModal;
+  if (widget->windowFlags() == flags && widget->windowModality() == modality) return;
+  // New flags, or a new modality, need a hidden window.
   const bool wasVisible = widget->isVisible();
+  if (wasVisible) widget->hide();
   widget->setWindowFlags(flags);
+  widget->setWindowModality(modality);
   if (wasVisible) widget->show();
 }
 
@@ -432,10 +441,13 @@ void Window::ShowModal() {
   if (impl_->state == State::Closed) return;
   // Held for the loop: the window may be closed and let go meanwhile.
   std::shared_ptr<Window> keep = weak_from_this().lock();
-  if (WindowWidget* widget = impl_->widget.get()) {
-    // Modality must be set while the window is hidden.
-    if (widget->isVisible()) widget->hide();
+  WindowWidget* widget = impl_->widget.get();
+  if (widget != nullptr && widget->windowModality() != Qt::ApplicationModal) {
+    // A document window shown modally; modality is set while it is hidden.
+    const bool wasVisible = widget->isVisible();
+    if (wasVisible) widget->hide();
     widget->setWindowModality(Qt::ApplicationModal);
+    if (wasVisible) widget->show();
   }
   if (impl_->state == State::New) {
     Open();

@@ -86,7 +86,9 @@ class Window : public std::enable_shared_from_this<Window> {
   void Show();
   // Opens the window if it is new and shows it modally: the call returns
   // when the window has closed. A window that is not Visible stays unseen
-  // until it is made visible; a closed one returns at once, unseen.
+  // until it is made visible; a closed one returns at once, unseen, and so
+  // does one whose opening waits for Application::Run. (A modal dialog
+  // frame is modal also when shown with Show, which returns at once.)
   void ShowModal();
   // Asks Event_CancelClose(false), then closes: Event_Close, and the
   // application quits when this was the last window and AutoQuit is set.

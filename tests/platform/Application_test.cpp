@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
@@ -166,7 +166,7 @@ TEST(Application, DocumentsComeAfterTheOpenEvents) {
       DropFiles(main->impl().widget.get(), {QUrl::fromLocalFile("/tmp/a.png"),
                                             QUrl("https://example.com/web.png"),
                                             QUrl::fromLocalFile("/tmp/b.bmp")});
-      app.Quit();
+      QTimer::singleShot(10, [&] { app.Quit(); });
     });
     return 0;
   });

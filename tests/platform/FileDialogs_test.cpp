@@ -6,8 +6,8 @@
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/FileDialogs.h"
 #include "platform/FileType.h"
@@ -76,16 +76,21 @@ TEST_F(PictureTypes, TheRealDialogListsWhatTheFilterAccepts) {
   ConfigureFileDialog(dialog, kPictures);
   auto* model = dialog.findChild<QFileSystemModel*>();
   ASSERT_NE(model, nullptr);
-  QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
-  dialog.setDirectory(QString::fromStdString(folder.Path()));
-  ASSERT_TRUE(loaded.wait(5000));
-  const QModelIndex parent = model->index(QString::fromStdString(folder.Path()));
-  QStringList offered;
-  for (int row = 0; row < model->rowCount(parent); ++row) {
-    offered << model->index(row, 0, parent).data().toString();
+  const QString path = QString::fromStdString(folder.Path());
+  dialog.setDirectory(path);
+  // The model lists the folder in the background: wait until it shows it.
+  const std::vector<std::string> expected{"a.JPG", "b.png", "c.Pct", "d.dib"};
+  std::vector<std::string> offered;
+  for (int tries = 0; tries < 100 && offered != expected; ++tries) {
+    Spin(20);
+    const QModelIndex parent = model->index(path);
+    offered.clear();
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+      offered.push_back(model->index(row, 0, parent).data().toString().toStdString());
+    }
+    std::sort(offered.begin(), offered.end());
   }
-  offered.sort();
-  EXPECT_EQ(offered, (QStringList{"a.JPG", "b.png", "c.Pct", "d.dib"}));
+  EXPECT_EQ(offered, expected);
 }
 
 // Answers the file dialog that comes up modally.

@@ -258,6 +258,8 @@ TEST(Window, FixedContentFramesPlacementsAndBackColour) {
   QWidget* dialog = Widget(*about);
   EXPECT_EQ(dialog->windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
   EXPECT_FALSE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(dialog->isModal());  // whenever it is seen
+  EXPECT_FALSE(top->isModal());
   EXPECT_EQ(about->impl().content->size(), QSize(200, 80));
   EXPECT_LE((Centre(dialog->frameGeometry()) - Centre(top->frameGeometry())).manhattanLength(), 2);
   about->Close();
@@ -276,9 +278,10 @@ TEST(Window, KeysAndBackgroundPressesReachTheWindow) {
   QTest::keyClick(content, Qt::Key_Left);
   QTest::keyClick(content, Qt::Key_Shift);  // a modifier alone is no key
   QTest::mouseClick(content, Qt::LeftButton, Qt::NoModifier, QPoint(50, 60));
-  // A press on a control is the control's.
+  // A press on a control is the control's; one that a canvas declines
+  // goes on to the window.
   QTest::mouseClick(window->first.impl().widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-  EXPECT_EQ(log, (Log{"w key a", "w key \x1c", "w down 50,60", "w.a down 5,5"}));
+  EXPECT_EQ(log, (Log{"w key a", "w key \x1c", "w down 50,60", "w.a down 5,5", "w down 15,15"}));
   window->Close();
 }
 
