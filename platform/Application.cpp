@@ -3,8 +3,12 @@
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <string>
+#include <vector>
 
+#include "platform/FolderItem.h"
 #include "platform/MouseCursor.h"
+#include "platform/internal/ApplicationImpl.h"
 #include "platform/internal/MouseCursorImpl.h"
 #include "platform/internal/WidgetImpl.h"
 
@@ -18,6 +22,19 @@ char* fallbackArgv[] = {fallbackName, nullptr};
 int savedArgc = 0;
 
 Application* currentApp = nullptr;
+
+// The documents named on the command line.
+std::vector<std::string> launchDocuments;
+// Documents handed over while the application could not take them yet.
+std::vector<std::shared_ptr<FolderItem>> waitingDocuments;
+
+// The start-up function runs, or the application's Open: windows and
+// documents wait.
+bool startingUp = false;
+bool openingApplication = false;
+// Run's event loop is running; a quit was asked for in this run.
+bool inLoop = false;
+bool quitAsked = false;
 }  // namespace
 
 void PlatformInit(int& argc, char** argv) {
@@ -30,7 +47,42 @@ void PlatformInit(int& argc, char** argv) {
   }
   // Windows are closed by the game itself; AutoQuit decides when to stop.
   QApplication::setQuitOnLastWindowClosed(false);
+  // Qt has taken out its own options by now.
+  const QStringList arguments = QCoreApplication::arguments();
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    launchDocuments.push_back(arguments[i].toStdString());
+  }
 }
+
+int PlatformMain(const std::function<int()>& startup) {
+  startingUp = true;
+  const int result = startup ? startup() : 0;
+  startingUp = false;
+  if (result != 0) return result;
+  Application* app = Application::Current();
+  return app != nullptr ? app->Run() : 0;
+}
+
+bool WindowOpensWait() { return startingUp || openingApplication; }
+
+void EndRun() {
+  quitAsked = true;
+  // exit, not quit: it ends the loops without sending the windows close
+  // events, which the windows have had already.
+  if (inLoop) QCoreApplication::exit(0);
+}
+
+void DeliverDocument(const std::shared_ptr<FolderItem>& item) {
+  if (item == nullptr) return;
+  if (WindowOpensWait()) {
+    waitingDocuments.push_back(item);
+    return;
+  }
+  if (Application* app = Application::Current()) app->Event_OpenDocument(item);
+}
+
+void SetLaunchDocuments(std::vector<std::string> paths) { launchDocuments = std::move(paths); }
+const std::vector<std::string>& LaunchDocuments() { return launchDocuments; }
 
 Application::Application() = default;
 
@@ -60,7 +112,23 @@ std::shared_ptr<ResourceFork> Application::ResourceFork() {
   return fork_;
 }
 
-void Application::Register(Application* app) { currentApp = app; }
+void Application::SetMenuBar(std::shared_ptr<class MenuBar> bar) {
+  menuBar_ = std::move(bar);
+  RefreshMenuBars();
+}
+
+void Application::AddMenuHandler(const std::string& name, std::function<bool()> handler) {
+  menuHandlers_.Add(name, [handler = std::move(handler)](int) { return handler && handler(); });
+}
+
+void Application::AddMenuHandler(const std::string& name, std::function<bool(int)> handler) {
+  menuHandlers_.Add(name, std::move(handler));
+}
+
+void Application::Register(Application* app) {
+  currentApp = app;
+  RefreshMenuBars();
+}
 
 Application* Application::Current() { return currentApp; }
 
@@ -69,7 +137,24 @@ int Application::Run() {
   // Window counts the open windows itself and quits when the last one closes
   // under AutoQuit; Qt's own rule would also count its message boxes.
   QApplication::setQuitOnLastWindowClosed(false);
-  const int code = QApplication::exec();
+  quitAsked = false;
+
+  openingApplication = true;
+  Event_Open();
+  openingApplication = false;
+  OpenPendingWindows();
+  // The application's Open has set up what a document needs.
+  for (const std::string& path : launchDocuments) DeliverDocument(FolderItem::FromPath(path));
+  std::vector<std::shared_ptr<FolderItem>> waiting;
+  waiting.swap(waitingDocuments);
+  for (const auto& item : waiting) DeliverDocument(item);
+
+  int code = 0;
+  if (!quitAsked) {
+    inLoop = true;
+    code = QApplication::exec();
+    inLoop = false;
+  }
   // However the run ended, the application hears of it before the process
   // ends: this is where it keeps what it must.
   Event_Close();
@@ -79,5 +164,5 @@ int Application::Run() {
 void Application::Quit() {
   // Every open window may still refuse; otherwise they all close first.
   if (!CloseAllWindows(true)) return;
-  if (qApp != nullptr) QCoreApplication::quit();
+  EndRun();
 }

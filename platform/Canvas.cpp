@@ -4,16 +4,15 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
-#include <algorithm>
 
 #include "platform/Graphics.h"
-#include "platform/internal/GraphicsTarget.h"
 #include "platform/MouseCursor.h"
+#include "platform/Window.h"
+#include "platform/internal/GraphicsTarget.h"
 #include "platform/internal/MouseCursorImpl.h"
 #include "platform/internal/WidgetImpl.h"
-#include "platform/Window.h"
 
-CanvasWidget::CanvasWidget(Canvas* owner, QWidget* parent) : QWidget(parent), owner_(owner) {
+CanvasWidget::CanvasWidget(Canvas* owner, QWidget* parent) : ControlWidget(owner, parent) {
   // Moves without a button are events of their own.
   setMouseTracking(true);
 }
@@ -21,68 +20,63 @@ CanvasWidget::CanvasWidget(Canvas* owner, QWidget* parent) : QWidget(parent), ow
 void CanvasWidget::paintEvent(QPaintEvent* event) {
   (void)event;
   pending = false;
+  if (owner == nullptr) return;
   QPainter painter(this);
-  PaintCanvas(*owner_, painter);
+  PaintCanvas(*canvas(), painter);
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
   event->accept();
-  if (event->button() != Qt::LeftButton) return;
+  if (owner == nullptr || event->button() != Qt::LeftButton) return;
   const QPoint p = event->position().toPoint();
-  tracking_ = owner_->Event_MouseDown(p.x(), p.y());
+  Canvas* target = canvas();
+  tracking_ = target->Event_MouseDown(p.x(), p.y());
+  // Declined: the press is the window's, as one on its background.
+  Window* window = target->ParentWindow();
+  if (!tracking_ && owner != nullptr && window != nullptr) {
+    window->Event_MouseDown(target->Left() + p.x(), target->Top() + p.y());
+  }
 }
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
+  if (owner == nullptr) return;
   const QPoint p = event->position().toPoint();
   if (event->buttons() == Qt::NoButton) {
-    owner_->Event_MouseMove(p.x(), p.y());
+    canvas()->Event_MouseMove(p.x(), p.y());
   } else if (tracking_ && (event->buttons() & Qt::LeftButton)) {
-    owner_->Event_MouseDrag(p.x(), p.y());
+    canvas()->Event_MouseDrag(p.x(), p.y());
   }
 }
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
-  if (event->button() != Qt::LeftButton || !tracking_) return;
+  if (owner == nullptr || event->button() != Qt::LeftButton || !tracking_) return;
   tracking_ = false;
   const QPoint p = event->position().toPoint();
-  owner_->Event_MouseUp(p.x(), p.y());
+  canvas()->Event_MouseUp(p.x(), p.y());
 }
 
 void CanvasWidget::enterEvent(QEnterEvent* event) {
   (void)event;
-  owner_->Event_MouseEnter();
+  if (owner != nullptr) canvas()->Event_MouseEnter();
 }
 
 void CanvasWidget::leaveEvent(QEvent* event) {
   (void)event;
-  owner_->Event_MouseExit();
+  if (owner != nullptr) canvas()->Event_MouseExit();
 }
 
-Canvas::Canvas(Window* window) : window_(window), impl_(std::make_unique<Impl>()) {
+Canvas::Canvas(Window* window) : Control(window) {
   if (QCoreApplication::instance() != nullptr) {
-    QWidget* parent = window != nullptr ? window->impl().widget.get() : nullptr;
-    impl_->widget = new CanvasWidget(this, parent);
+    auto* widget = new CanvasWidget(this, ContentOf(window));
+    widget->setFocusPolicy(Qt::NoFocus);
+    impl().widget = widget;
   }
-  if (window != nullptr) window->AddControl(this);
+  attach();
 }
 
-Canvas::~Canvas() {
-  if (window_ != nullptr) {
-    auto& controls = window_->controls_;
-    controls.erase(std::remove(controls.begin(), controls.end(), this), controls.end());
-  }
-  delete impl_->widget.data();
-}
-
-void Canvas::SetBounds(int left, int top, int width, int height) {
-  left_ = left;
-  top_ = top;
-  width_ = std::max(width, 0);
-  height_ = std::max(height, 0);
-  if (impl_->widget) impl_->widget->setGeometry(left_, top_, width_, height_);
-}
+Canvas::~Canvas() = default;
 
 void Canvas::SetBackdrop(std::shared_ptr<Picture> picture) {
   backdrop_ = std::move(picture);
@@ -91,37 +85,39 @@ void Canvas::SetBackdrop(std::shared_ptr<Picture> picture) {
 
 void Canvas::SetMouseCursor(std::shared_ptr<class MouseCursor> cursor) {
   cursor_ = std::move(cursor);
-  if (!impl_->widget) return;
+  QWidget* widget = impl().widget;
+  if (widget == nullptr) return;
   if (cursor_) {
-    impl_->widget->setCursor(ToQCursor(*cursor_));
+    widget->setCursor(ToQCursor(*cursor_));
   } else {
-    impl_->widget->unsetCursor();
+    widget->unsetCursor();
   }
 }
 
 namespace {
 // The pointer in the coordinates of the control's window; a control
 // without one counts from its own top-left corner placed at Left, Top.
-QPoint PointerInWindow(const Canvas& canvas, const CanvasWidget* widget) {
-  Window* window = canvas.ParentWindow();
-  if (window != nullptr && window->impl().widget) {
-    return window->impl().widget->mapFromGlobal(QCursor::pos());
+QPoint PointerInWindow(const Canvas& canvas) {
+  if (QWidget* content = ContentOf(canvas.ParentWindow())) {
+    return content->mapFromGlobal(QCursor::pos());
   }
+  const QWidget* widget = canvas.impl().widget;
   if (widget == nullptr) return QPoint(canvas.Left(), canvas.Top());
   return widget->mapFromGlobal(QCursor::pos()) + QPoint(canvas.Left(), canvas.Top());
 }
 }  // namespace
 
-int Canvas::MouseX() const { return PointerInWindow(*this, impl_->widget).x(); }
-int Canvas::MouseY() const { return PointerInWindow(*this, impl_->widget).y(); }
+int Canvas::MouseX() const { return PointerInWindow(*this).x(); }
+int Canvas::MouseY() const { return PointerInWindow(*this).y(); }
 
 void Canvas::Refresh(bool eraseBackground) {
   // Qt composes a child over its parent's background on every paint, so the
   // erase choice makes no difference to what is seen.
   (void)eraseBackground;
-  if (!impl_->widget) return;
-  impl_->widget->pending = true;
-  impl_->widget->update();
+  auto* widget = static_cast<CanvasWidget*>(impl().widget.data());
+  if (widget == nullptr) return;
+  widget->pending = true;
+  widget->update();
 }
 
 void PaintCanvas(Canvas& canvas, QPainter& painter) {

@@ -6,6 +6,7 @@
 #include "platform/Sound.h"
 #include "platform/TextStream.h"
 #include "platform/Utilities.h"
+#include "platform/internal/ApplicationImpl.h"
 
 ScopedRndSource::ScopedRndSource(std::function<double()> source) { SetRndSource(std::move(source)); }
 ScopedRndSource::~ScopedRndSource() { SetRndSource(nullptr); }
@@ -44,3 +45,29 @@ ScopedMacCodeSideFiles::~ScopedMacCodeSideFiles() { ForceMacCodeSideFiles(false)
 
 ScopedSideFileSwapFaults::ScopedSideFileSwapFaults() { FailSideFileSwaps(true); }
 ScopedSideFileSwapFaults::~ScopedSideFileSwapFaults() { FailSideFileSwaps(false); }
+
+ScopedLaunchDocuments::ScopedLaunchDocuments(std::vector<std::string> paths)
+    : saved_(LaunchDocuments()) {
+  SetLaunchDocuments(std::move(paths));
+}
+ScopedLaunchDocuments::~ScopedLaunchDocuments() { SetLaunchDocuments(std::move(saved_)); }
+
+ScopedAlertRecording* ScopedAlertRecording::active_ = nullptr;
+ScopedAlertRecording::ScopedAlertRecording() : previous_(active_) { active_ = this; }
+ScopedAlertRecording::~ScopedAlertRecording() { active_ = previous_; }
+
+ScopedFileDialogAnswers* ScopedFileDialogAnswers::active_ = nullptr;
+ScopedFileDialogAnswers::ScopedFileDialogAnswers() : previous_(active_) { active_ = this; }
+ScopedFileDialogAnswers::~ScopedFileDialogAnswers() { active_ = previous_; }
+void ScopedFileDialogAnswers::Answer(const std::string& path) {
+  if (!path.empty()) answers_.push_back(path);
+}
+void ScopedFileDialogAnswers::Cancel() { answers_.push_back(std::string()); }
+
+std::shared_ptr<FolderItem> ScopedFileDialogAnswers::take(Request request) {
+  requests_.push_back(std::move(request));
+  if (answers_.empty()) return nullptr;
+  const std::string path = answers_.front();
+  answers_.pop_front();
+  return path.empty() ? nullptr : FolderItem::FromPath(path);
+}

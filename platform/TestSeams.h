@@ -2,10 +2,14 @@
 // Scoped forms of the platform's test seams: each guard sets its seam for the
 // life of a scope and puts the normal behaviour back when the scope ends,
 // also when a failed assertion leaves the test early.
+#include <deque>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 class Application;
+class FolderItem;
 
 // Rnd() draws from source.
 class ScopedRndSource {
@@ -73,6 +77,75 @@ class ScopedMacCodeSideFiles {
   ~ScopedMacCodeSideFiles();
   ScopedMacCodeSideFiles(const ScopedMacCodeSideFiles&) = delete;
   ScopedMacCodeSideFiles& operator=(const ScopedMacCodeSideFiles&) = delete;
+};
+
+// Application::Run hands over these paths as the documents named on the
+// command line, in place of the real ones.
+class ScopedLaunchDocuments {
+ public:
+  explicit ScopedLaunchDocuments(std::vector<std::string> paths);
+  ~ScopedLaunchDocuments();
+  ScopedLaunchDocuments(const ScopedLaunchDocuments&) = delete;
+  ScopedLaunchDocuments& operator=(const ScopedLaunchDocuments&) = delete;
+
+ private:
+  std::vector<std::string> saved_;
+};
+
+// Message boxes and beeps are recorded instead of shown and sounded (the
+// record starts empty).
+class ScopedAlertRecording {
+ public:
+  ScopedAlertRecording();
+  ~ScopedAlertRecording();
+  ScopedAlertRecording(const ScopedAlertRecording&) = delete;
+  ScopedAlertRecording& operator=(const ScopedAlertRecording&) = delete;
+
+  // The texts of the message boxes, in order.
+  const std::vector<std::string>& Messages() const { return messages_; }
+  int Beeps() const { return beeps_; }
+
+ private:
+  friend void MsgBox(const std::string& text);
+  friend void Beep();
+  static ScopedAlertRecording* active_;
+  ScopedAlertRecording* previous_;
+  std::vector<std::string> messages_;
+  int beeps_ = 0;
+};
+
+// The file dialogs answer from a list instead of asking the player: each
+// takes the next answer, a path or a cancel, and cancels when none is left.
+// What each was asked is recorded.
+class ScopedFileDialogAnswers {
+ public:
+  struct Request {
+    bool save = false;  // the save-file dialog, else the open-file one
+    std::string filter;
+    std::string defaultName;
+    bool operator==(const Request&) const = default;
+  };
+
+  ScopedFileDialogAnswers();
+  ~ScopedFileDialogAnswers();
+  ScopedFileDialogAnswers(const ScopedFileDialogAnswers&) = delete;
+  ScopedFileDialogAnswers& operator=(const ScopedFileDialogAnswers&) = delete;
+
+  // The next dialog chooses path.
+  void Answer(const std::string& path);
+  // The next dialog is cancelled.
+  void Cancel();
+  const std::vector<Request>& Requests() const { return requests_; }
+
+ private:
+  friend std::shared_ptr<FolderItem> GetOpenFolderItem(const std::string& filter);
+  friend std::shared_ptr<FolderItem> GetSaveFolderItem(const std::string& filter,
+                                                       const std::string& defaultName);
+  std::shared_ptr<FolderItem> take(Request request);
+  static ScopedFileDialogAnswers* active_;
+  ScopedFileDialogAnswers* previous_;
+  std::deque<std::string> answers_;  // an empty path: a cancel
+  std::vector<Request> requests_;
 };
 
 // The side-file step of file exchanges fails inside the scope.

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <random>
 
+#include "platform/TestSeams.h"
+
 namespace {
 std::function<double()> rndSource;
 std::function<double()> microsecondsSource;
@@ -33,5 +35,9 @@ void SetMicrosecondsSource(std::function<double()> source) {
 }
 
 void Beep() {
+  if (ScopedAlertRecording* recording = ScopedAlertRecording::active_) {
+    ++recording->beeps_;
+    return;
+  }
   if (qApp != nullptr) QApplication::beep();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Randomness, the clock, the beep and the message box, with test seams.
+// Randomness, the clock and the beep, with test seams (the message box is in
+// MessageBox.h).
 #include <functional>
 #include <string>
 
@@ -13,5 +14,5 @@ double Microseconds();
 void SetRndSource(std::function<double()> source);
 void SetMicrosecondsSource(std::function<double()> source);
 
-// The system beep.
+// The system beep (recorded under ScopedAlertRecording).
 void Beep();

@@ -2,36 +2,206 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QUrl>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "platform/Application.h"
+#include "platform/Control.h"
+#include "platform/Controls.h"
+#include "platform/FolderItem.h"
+#include "platform/internal/ApplicationImpl.h"
+#include "platform/internal/MenuImpl.h"
 #include "platform/internal/WidgetImpl.h"
 
-namespace {
-// The windows shown and not yet closed, in the order they opened.
-std::vector<Window*> openWindows;
+using State = Window::Impl::State;
 
-void Forget(Window* window) {
-  openWindows.erase(std::remove(openWindows.begin(), openWindows.end(), window),
-                    openWindows.end());
+namespace {
+// These lists are never destroyed, so no window (and no widget) is torn down
+// while the process ends.
+// The open windows, front to back.
+std::vector<Window*>& openWindows = *new std::vector<Window*>;
+// Windows whose opening waits for Application::Run, in the order opened.
+std::vector<Window*>& pendingWindows = *new std::vector<Window*>;
+// The windows NewWindow made, held while they are open.
+std::vector<std::shared_ptr<Window>>& heldWindows = *new std::vector<std::shared_ptr<Window>>;
+
+void Forget(std::vector<Window*>& list, Window* window) {
+  list.erase(std::remove(list.begin(), list.end(), window), list.end());
+}
+
+// Lets go of the platform's hold once the event loop comes round: the close
+// may be running inside one of the window's own handlers.
+void ReleaseLater(Window* window) {
+  auto it = std::find_if(heldWindows.begin(), heldWindows.end(),
+                         [window](const std::shared_ptr<Window>& held) { return held.get() == window; });
+  if (it == heldWindows.end()) return;
+  std::shared_ptr<Window> held = std::move(*it);
+  heldWindows.erase(it);
+  if (qApp == nullptr) return;
+  QMetaObject::invokeMethod(qApp, [held]() mutable { held.reset(); }, Qt::QueuedConnection);
+}
+
+// The text a key press stands for (see Window::Event_KeyDown); false for a
+// modifier key on its own.
+bool KeyText(const QKeyEvent& event, std::string& key) {
+  switch (event.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+      return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: key = "\r"; return true;
+    case Qt::Key_Tab: key = "\t"; return true;
+    case Qt::Key_Backspace: key = "\b"; return true;
+    case Qt::Key_Escape: key = "\x1b"; return true;
+    case Qt::Key_Delete: key = "\x7f"; return true;
+    case Qt::Key_Left: key = "\x1c"; return true;
+    case Qt::Key_Right: key = "\x1d"; return true;
+    case Qt::Key_Up: key = "\x1e"; return true;
+    case Qt::Key_Down: key = "\x1f"; return true;
+    default: key = event.text().toStdString(); return true;
+  }
 }
 }  // namespace
+
+WindowWidget::WindowWidget(Window* owner) : owner(owner) {}
+
+bool WindowWidget::event(QEvent* event) {
+  if (owner != nullptr && event->type() == QEvent::WindowActivate) BringWindowToFront(owner);
+  // A key press that no control claimed for itself is about to be matched
+  // against the menus' shortcuts (Ctrl and a key): the items must be current
+  // first, so a shortcut works exactly while its item is enabled.
+  if (owner != nullptr && event->type() == QEvent::ShortcutOverride &&
+      owner->impl().menuBar != nullptr) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    std::string text;
+    if (KeyText(*key, text) &&
+        (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+      BringWindowToFront(owner);
+      UpdateMenus();
+    }
+  }
+  return QWidget::event(event);
+}
+
+void WindowWidget::dragEnterEvent(QDragEnterEvent* event) {
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (url.isLocalFile()) {
+      event->acceptProposedAction();
+      return;
+    }
+  }
+}
+
+void WindowWidget::dropEvent(QDropEvent* event) {
+  event->acceptProposedAction();
+  std::vector<std::shared_ptr<FolderItem>> items;
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (url.isLocalFile()) items.push_back(FolderItem::FromPath(url.toLocalFile().toStdString()));
+  }
+  // From the event loop: the drop ends first, so a message box that the
+  // application shows does not hold up the drag's source.
+  QMetaObject::invokeMethod(
+      qApp, [items] { for (const auto& item : items) DeliverDocument(item); }, Qt::QueuedConnection);
+}
 
 void WindowWidget::closeEvent(QCloseEvent* event) {
   // The window hides itself when the close goes through.
   event->ignore();
-  owner_->close(false);
+  if (owner != nullptr) owner->close(false);
+}
+
+namespace {
+// Return and Enter press the window's default button, Escape its cancel
+// button, when it is enabled and seen; true when one was pressed.
+bool PressRoleButton(Window& window, const QKeyEvent& event) {
+  if (event.modifiers() & ~Qt::KeypadModifier) return false;
+  const bool escape = event.key() == Qt::Key_Escape;
+  if (!escape && event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter) return false;
+  for (Control* control : window.Controls()) {
+    auto* button = dynamic_cast<PushButton*>(control);
+    if (button == nullptr || !(escape ? button->Cancel() : button->Default())) continue;
+    QWidget* widget = button->impl().widget;
+    if (!button->Enabled() || widget == nullptr || !widget->isVisible()) continue;
+    button->Push();
+    return true;
+  }
+  return false;
+}
+}  // namespace
+
+void WindowWidget::keyPressEvent(QKeyEvent* event) {
+  std::string key;
+  if (owner == nullptr || !KeyText(*event, key)) {
+    event->ignore();
+    return;
+  }
+  if (PressRoleButton(*owner, *event)) return;
+  event->setAccepted(owner->Event_KeyDown(key));
+}
+
+ContentWidget::ContentWidget(Window* owner, QWidget* parent) : QWidget(parent), owner(owner) {}
+
+void ContentWidget::paintEvent(QPaintEvent* event) {
+  (void)event;
+  if (owner == nullptr || !owner->HasBackColor()) return;
+  const Color c = owner->BackColor();
+  QPainter(this).fillRect(rect(), QColor(c.Red, c.Green, c.Blue));
+}
+
+void ContentWidget::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  const QPoint p = event->position().toPoint();
+  // A press that a control passed on is not one on the background.
+  if (owner == nullptr || event->button() != Qt::LeftButton || childAt(p) != nullptr) return;
+  owner->Event_MouseDown(p.x(), p.y());
+}
+
+void BringWindowToFront(Window* window) {
+  auto it = std::find(openWindows.begin(), openWindows.end(), window);
+  if (it != openWindows.end()) std::rotate(openWindows.begin(), it, it + 1);
+}
+
+QWidget* ContentOf(Window* window) {
+  return window != nullptr ? window->impl().content : nullptr;
 }
 
 Window::Window() : impl_(std::make_unique<Impl>()) {
-  if (QCoreApplication::instance() != nullptr) {
-    impl_->widget = std::make_unique<WindowWidget>(this);
-  }
+  if (QCoreApplication::instance() == nullptr) return;
+  impl_->widget = std::make_unique<WindowWidget>(this);
+  impl_->content = new ContentWidget(this, impl_->widget.get());
+  impl_->layout = new QVBoxLayout(impl_->widget.get());
+  impl_->layout->setContentsMargins(0, 0, 0, 0);
+  impl_->layout->setSpacing(0);
+  // The window takes the size of its content (and menu bar), no other.
+  impl_->layout->setSizeConstraint(QLayout::SetFixedSize);
+  impl_->layout->addWidget(impl_->content);
+  impl_->content->setFixedSize(0, 0);
+  applyFlags();
 }
 
 Window::~Window() {
-  Forget(this);
-  for (Canvas* control : controls_) control->window_ = nullptr;
+  Forget(openWindows, this);
+  Forget(pendingWindows, this);
+  for (Control* control : controls_) control->detachFromWindow();
+  if (impl_->modalLoop != nullptr) impl_->modalLoop->quit();
+  if (impl_->widget) {
+    impl_->widget->owner = nullptr;
+    impl_->content->owner = nullptr;
+  }
 }
 
 int Window::Width() const { return impl_->width; }
@@ -40,7 +210,7 @@ int Window::Height() const { return impl_->height; }
 void Window::SetSize(int width, int height) {
   impl_->width = std::max(width, 0);
   impl_->height = std::max(height, 0);
-  if (impl_->widget) impl_->widget->setFixedSize(impl_->width, impl_->height);
+  if (impl_->content != nullptr) impl_->content->setFixedSize(impl_->width, impl_->height);
 }
 
 std::string Window::Title() const { return impl_->title; }
@@ -50,60 +220,278 @@ void Window::SetTitle(const std::string& title) {
   if (impl_->widget) impl_->widget->setWindowTitle(QString::fromStdString(title));
 }
 
+int Window::Frame() const { return impl_->frame; }
+
+void Window::SetFrame(int frame) {
+  impl_->frame = frame == FrameModalDialog ? FrameModalDialog : FrameDocument;
+  applyFlags();
+}
+
+int Window::Placement() const { return impl_->placement; }
+void Window::SetPlacement(int placement) { impl_->placement = placement; }
+
+bool Window::HasBackColor() const { return impl_->hasBackColor; }
+
+void Window::SetHasBackColor(bool has) {
+  impl_->hasBackColor = has;
+  if (impl_->content != nullptr) impl_->content->update();
+}
+
+Color Window::BackColor() const { return impl_->backColor; }
+
+void Window::SetBackColor(Color color) {
+  impl_->backColor = color;
+  if (impl_->content != nullptr) impl_->content->update();
+}
+
+bool Window::CloseButton() const { return impl_->closeButton; }
+void Window::SetCloseButton(bool on) {
+  impl_->closeButton = on;
+  applyFlags();
+}
+bool Window::MinimizeButton() const { return impl_->minimizeButton; }
+void Window::SetMinimizeButton(bool on) {
+  impl_->minimizeButton = on;
+  applyFlags();
+}
+bool Window::MaximizeButton() const { return impl_->maximizeButton; }
+void Window::SetMaximizeButton(bool on) {
+  impl_->maximizeButton = on;
+  applyFlags();
+}
+
+void Window::applyFlags() {
+  WindowWidget* widget = impl_->widget.get();
+  if (widget == nullptr) return;
+  Qt::WindowFlags flags = impl_->frame == FrameModalDialog ? Qt::Dialog : Qt::Window;
+  flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (impl_->closeButton) flags |= Qt::WindowCloseButtonHint;
+  if (impl_->minimizeButton) flags |= Qt::WindowMinimizeButtonHint;
+  if (impl_->maximizeButton) flags |= Qt::WindowMaximizeButtonHint;
+  // Files dropped on a document window are documents for the application.
+  widget->setAcceptDrops(impl_->frame == FrameDocument);
+  // A modal dialog frame holds the other windows whenever it is seen.
+  const Qt::WindowModality modality =
+      impl_->frame == FrameModalDialog ? Qt::ApplicationModal : Qt::NonModal;
+  if (widget->windowFlags() == flags && widget->windowModality() == modality) return;
+  // New flags, or a new modality, need a hidden window.
+  const bool wasVisible = widget->isVisible();
+  if (wasVisible) widget->hide();
+  widget->setWindowFlags(flags);
+  widget->setWindowModality(modality);
+  if (wasVisible) widget->show();
+}
+
+bool Window::Visible() const { return impl_->visible; }
+
+void Window::SetVisible(bool visible) {
+  impl_->visible = visible;
+  if (impl_->state != State::Open || !impl_->widget) return;
+  if (visible) {
+    showWidget();
+  } else {
+    impl_->widget->hide();
+  }
+}
+
+bool Window::IsOpen() const {
+  return impl_->state == State::Pending || impl_->state == State::Opening ||
+         impl_->state == State::Open;
+}
+
+void Window::Open() {
+  if (impl_->state != State::New) return;
+  openWindows.insert(openWindows.begin(), this);
+  if (auto self = weak_from_this().lock()) heldWindows.push_back(std::move(self));
+  if (WindowOpensWait()) {
+    impl_->state = State::Pending;
+    pendingWindows.push_back(this);
+    return;
+  }
+  runOpen();
+}
+
+void Window::runOpen() {
+  impl_->state = State::Opening;
+  // Copied: an Open handler may add or remove controls.
+  const std::vector<Control*> controls = controls_;
+  for (Control* control : controls) {
+    if (std::find(controls_.begin(), controls_.end(), control) == controls_.end()) continue;
+    control->Event_Open();
+    if (impl_->state == State::Closed) return;
+  }
+  Event_Open();
+  // A window that closed itself in its Open is never seen.
+  if (impl_->state == State::Closed) return;
+  impl_->state = State::Open;
+  if (impl_->visible) showWidget();
+}
+
+void OpenPendingWindows() {
+  while (!pendingWindows.empty()) {
+    Window* window = pendingWindows.front();
+    pendingWindows.erase(pendingWindows.begin());
+    if (window->impl().state == State::Pending) window->runOpen();
+  }
+}
+
+void Window::place() {
+  WindowWidget* widget = impl_->widget.get();
+  impl_->layout->activate();
+  QRect area;
+  if (impl_->placement == PlacementParent) {
+    for (Window* other : openWindows) {
+      if (other != this && other->impl_->widget && other->impl_->widget->isVisible()) {
+        area = other->impl_->widget->frameGeometry();
+        break;
+      }
+    }
+  }
+  if (area.isNull() && impl_->placement != PlacementDefault) {
+    if (QScreen* screen = QGuiApplication::primaryScreen()) area = screen->availableGeometry();
+  }
+  if (area.isNull()) return;
+  const QSize size = widget->size();
+  widget->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+void Window::applyTabOrder() {
+  std::vector<Control*> stops;
+  for (Control* control : controls_) {
+    QWidget* widget = control->impl().widget;
+    if (widget != nullptr && (widget->focusPolicy() & Qt::TabFocus)) stops.push_back(control);
+  }
+  std::stable_sort(stops.begin(), stops.end(),
+                   [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });
+  for (size_t i = 1; i < stops.size(); ++i) {
+    QWidget::setTabOrder(stops[i - 1]->impl().widget, stops[i]->impl().widget);
+  }
+}
+
+void Window::showWidget() {
+  WindowWidget* widget = impl_->widget.get();
+  if (widget == nullptr) return;
+  if (!impl_->placed) {
+    impl_->placed = true;
+    installMenuBar();
+    place();
+  }
+  applyTabOrder();
+  if (widget->isVisible()) {
+    widget->raise();
+  } else {
+    widget->show();
+  }
+  widget->activateWindow();
+  BringWindowToFront(this);
+}
+
 void Window::Show() {
-  if (closed_) return;  // a closed window is not reused
-  if (!opened_) {
-    opened_ = true;
-    openWindows.push_back(this);
-    // Copied: an Open handler may add controls.
-    const std::vector<Canvas*> controls = controls_;
-    for (Canvas* control : controls) control->Event_Open();
-    Event_Open();
-    if (closed_) return;  // closed from its own Open
+  if (impl_->state == State::Closed) return;  // a closed window is not reused
+  impl_->visible = true;
+  if (impl_->state == State::New) {
+    Open();
+  } else if (impl_->state == State::Open) {
+    showWidget();
   }
-  if (impl_->widget) {
-    if (impl_->widget->isVisible()) impl_->widget->raise();
-    impl_->widget->show();
+  // Waiting or opening: shown when its opening ends.
+}
+
+std::shared_ptr<MenuBar> Window::MenuBar() const {
+  if (menuBar_) return menuBar_;
+  Application* app = Application::Current();
+  return app != nullptr ? app->MenuBar() : nullptr;
+}
+
+void Window::SetMenuBar(std::shared_ptr<class MenuBar> bar) {
+  menuBar_ = std::move(bar);
+  if (impl_->placed) installMenuBar();
+}
+
+void Window::AddMenuHandler(const std::string& name, std::function<bool()> handler) {
+  menuHandlers_.Add(name, [handler = std::move(handler)](int) { return handler && handler(); });
+}
+
+void Window::AddMenuHandler(const std::string& name, std::function<bool(int)> handler) {
+  menuHandlers_.Add(name, std::move(handler));
+}
+
+void Window::installMenuBar() {
+  if (!impl_->widget) return;
+  std::shared_ptr<class MenuBar> model =
+      impl_->frame == FrameDocument ? MenuBar() : std::shared_ptr<class MenuBar>();
+  delete impl_->menuBar;
+  impl_->menuBar = nullptr;
+  if (model != nullptr) impl_->menuBar = MakeMenuBar(model, this, impl_->widget.get());
+  // Above the content, which keeps its size.
+  impl_->layout->setMenuBar(impl_->menuBar);
+}
+
+void RefreshMenuBars() {
+  for (Window* window : openWindows) {
+    if (window->impl().placed) window->installMenuBar();
   }
+}
+
+void Window::ShowModal() {
+  if (impl_->state == State::Closed) return;
+  // Held for the loop: the window may be closed and let go meanwhile.
+  std::shared_ptr<Window> keep = weak_from_this().lock();
+  WindowWidget* widget = impl_->widget.get();
+  if (widget != nullptr && widget->windowModality() != Qt::ApplicationModal) {
+    // A document window shown modally; modality is set while it is hidden.
+    const bool wasVisible = widget->isVisible();
+    if (wasVisible) widget->hide();
+    widget->setWindowModality(Qt::ApplicationModal);
+    if (wasVisible) widget->show();
+  }
+  if (impl_->state == State::New) {
+    Open();
+  } else if (impl_->state == State::Open && impl_->visible) {
+    showWidget();
+  }
+  // Closed in its own Open, or waiting for Run (no modal loop before it).
+  if (impl_->state != State::Open || !impl_->widget) return;
+  QEventLoop loop;
+  impl_->modalLoop = &loop;
+  loop.exec();
+  impl_->modalLoop = nullptr;
 }
 
 void Window::Close() { close(false); }
 
 bool Window::close(bool appQuitting) {
-  if (closed_) return true;
+  if (impl_->state == State::Closed) return true;
+  if (impl_->state == State::New) {
+    impl_->state = State::Closed;  // never opened: nothing to tell
+    return true;
+  }
   if (Event_CancelClose(appQuitting)) return false;
-  closed_ = true;
-  const bool wasOpen = opened_;
-  Forget(this);
-  if (impl_->widget) impl_->widget->hide();
-  Event_Close();
+  if (impl_->state == State::Closed) return true;  // closed by its own handler
+  finishClose();
   // The last window closing ends the run when the application asks for it;
   // quitting itself is already on its way out.
-  if (wasOpen && !appQuitting && openWindows.empty()) {
+  if (!appQuitting && openWindows.empty()) {
     Application* app = Application::Current();
-    if (app != nullptr && app->AutoQuit) QCoreApplication::quit();
+    if (app != nullptr && app->AutoQuit) EndRun();
   }
   return true;
 }
 
-void Window::UpdateNow() {
-  for (Canvas* control : controls_) {
-    CanvasWidget* widget = control->impl().widget;
-    if (widget != nullptr && widget->pending) widget->repaint();
-  }
+void Window::finishClose() {
+  impl_->state = State::Closed;
+  Forget(openWindows, this);
+  Forget(pendingWindows, this);
+  if (impl_->widget) impl_->widget->hide();
+  if (impl_->modalLoop != nullptr) impl_->modalLoop->quit();
+  Event_Close();
+  ReleaseLater(this);
 }
 
-void Window::AddControl(Canvas* control) {
-  if (control == nullptr) return;
-  if (std::find(controls_.begin(), controls_.end(), control) != controls_.end()) return;
-  controls_.push_back(control);
-  // A control made on a window that is already open opens too, from the
-  // event loop: this runs inside the Canvas constructor, where the control's
-  // own Event_Open cannot be reached yet.
-  CanvasWidget* widget = control->impl().widget;
-  if (opened_ && !closed_ && widget != nullptr) {
-    widget->show();
-    QMetaObject::invokeMethod(widget, [control] { control->Event_Open(); }, Qt::QueuedConnection);
+void Window::UpdateNow() {
+  for (Control* control : controls_) {
+    auto* widget = dynamic_cast<CanvasWidget*>(control->impl().widget.data());
+    if (widget != nullptr && widget->pending) widget->repaint();
   }
 }
 
@@ -115,12 +503,15 @@ bool CloseAllWindows(bool appQuitting) {
     if (window->Event_CancelClose(appQuitting)) return false;
   }
   // Asked already: close each without asking again.
-  while (!openWindows.empty()) {
-    Window* window = openWindows.front();
-    Forget(window);
-    window->closed_ = true;
-    if (window->impl_->widget) window->impl_->widget->hide();
-    window->Event_Close();
-  }
+  while (!openWindows.empty()) openWindows.front()->finishClose();
   return true;
 }
+
+int WindowCount() { return static_cast<int>(openWindows.size()); }
+
+Window* WindowAt(int index) {
+  if (index < 0 || index >= WindowCount()) return nullptr;
+  return openWindows[index];
+}
+
+Window* FrontWindow() { return WindowAt(0); }

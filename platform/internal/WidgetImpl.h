@@ -1,33 +1,89 @@
 #pragma once
-// Internal to platform/: the Qt widgets behind Window and Canvas.
+// Internal to platform/: the Qt widgets behind Window and the controls.
+#include <QButtonGroup>
 #include <QPointer>
 #include <QWidget>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "platform/Canvas.h"
+#include "platform/Color.h"
+#include "platform/Control.h"
 #include "platform/Window.h"
 
+class QEventLoop;
+class QVBoxLayout;
+
+// The top-level widget: the menu bar (document windows) above the content.
 class WindowWidget final : public QWidget {
  public:
-  explicit WindowWidget(Window* owner) : owner_(owner) {}
+  explicit WindowWidget(Window* owner);
+  // Cleared when the window goes: nothing reaches it from then on.
+  Window* owner;
 
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+};
 
- private:
-  Window* owner_;
+// The content area, exactly Width x Height; the controls' widgets are its
+// children.
+class ContentWidget final : public QWidget {
+ public:
+  ContentWidget(Window* owner, QWidget* parent);
+  Window* owner;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 };
 
 struct Window::Impl {
+  enum class State { New, Pending, Opening, Open, Closed };
+  State state = State::New;
   std::unique_ptr<WindowWidget> widget;  // null before the platform starts
+  ContentWidget* content = nullptr;      // owned by widget
+  QVBoxLayout* layout = nullptr;
+  QWidget* menuBar = nullptr;              // owned by widget
+  QEventLoop* modalLoop = nullptr;
+  // The radio groups, one per control array (name).
+  std::map<std::string, QPointer<QButtonGroup>> radioGroups;
+  bool placed = false;
   std::string title;
   int width = 0;
   int height = 0;
+  int frame = Window::FrameDocument;
+  int placement = Window::PlacementDefault;
+  bool hasBackColor = false;
+  Color backColor = RGB(255, 255, 255);
+  bool closeButton = true;
+  bool minimizeButton = true;
+  bool maximizeButton = true;
+  bool visible = true;
 };
 
-class CanvasWidget final : public QWidget {
+// The base of the platform's own widgets behind a control; owner is cleared
+// when the control goes, so late events from Qt reach nothing.
+class ControlWidget : public QWidget {
+ public:
+  ControlWidget(Control* owner, QWidget* parent) : QWidget(parent), owner(owner) {}
+  Control* owner;
+};
+
+struct Control::Impl {
+  // Guarded: a window deletes its child widgets with it, and a control may
+  // outlive its window.
+  QPointer<QWidget> widget;
+};
+
+class CanvasWidget final : public ControlWidget {
  public:
   CanvasWidget(Canvas* owner, QWidget* parent);
+  Canvas* canvas() const { return static_cast<Canvas*>(owner); }
 
   // Set by Refresh, cleared by the paint: what UpdateNow repaints.
   bool pending = false;
@@ -41,21 +97,28 @@ class CanvasWidget final : public QWidget {
   void leaveEvent(QEvent* event) override;
 
  private:
-  Canvas* owner_;
   // The press that MouseDown took: its drags and release are delivered.
   bool tracking_ = false;
 };
 
-struct Canvas::Impl {
-  // Guarded: a window deletes its child widgets with it, and a control may
-  // outlive its window.
-  QPointer<CanvasWidget> widget;
-};
+// The content widget a control of this window puts its widget in; nullptr
+// without a window or before the platform starts.
+QWidget* ContentOf(Window* window);
 
 // Quitting: asks every open window Event_CancelClose(true); when none
 // refuses, closes them all and returns true.
 bool CloseAllWindows(bool appQuitting);
+// The window comes to the front of the list of open windows.
+void BringWindowToFront(Window* window);
+// The shown document windows build their menu bars again (the
+// application's bar changed).
+void RefreshMenuBars();
+// Run's step after the application's Open: the waiting windows open.
+void OpenPendingWindows();
 
 class QPainter;
 // The control's paint: its backdrop, then its Paint event, on the painter.
 void PaintCanvas(Canvas& canvas, QPainter& painter);
+
+// "System" and the empty name are the platform's Japanese font.
+QString FontFamily(const std::string& name);

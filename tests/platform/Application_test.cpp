@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QDropEvent>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QTimer>
+#include <QUrl>
 
 #include "platform/Application.h"
+#include "platform/FolderItem.h"
 #include "platform/MouseCursor.h"
+#include "platform/TestSeams.h"
 #include "platform/Utilities.h"
 #include "platform/Window.h"
-#include "platform/TestSeams.h"
+#include "platform/internal/WidgetImpl.h"
+#include "tests/platform/LoopSupport.h"
 
 namespace {
 
@@ -89,8 +95,11 @@ class LoggingApp : public Application {
  public:
   explicit LoggingApp(Log& log) : log_(log) {}
   void Event_Close() override { log_.lines.push_back("app close"); }
+  void Event_OpenDocument(const std::shared_ptr<FolderItem>& item) override {
+    log_.lines.push_back("document " + item->Name());
+  }
 
- private:
+ protected:
   Log& log_;
 };
 
@@ -104,7 +113,7 @@ class LoggingWindow : public Window {
   }
   void Event_Close() override { log_.lines.push_back(name_ + " close"); }
 
- private:
+ protected:
   Log& log_;
   std::string name_;
 
@@ -112,20 +121,75 @@ class LoggingWindow : public Window {
   bool refuse_;
 };
 
-// Runs the application, with a guard that ends a run that would hang.
-int RunGuarded(Application& app, std::function<void()> during) {
-  QTimer::singleShot(0, during);
-  bool guardFired = false;
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [&] {
-    guardFired = true;
-    QCoreApplication::quit();
+// Both also log their Open events.
+class OpeningApp : public LoggingApp {
+ public:
+  using LoggingApp::LoggingApp;
+  void Event_Open() override {
+    log_.lines.push_back("app open");
+    if (onOpen) onOpen();
+  }
+  std::function<void()> onOpen;
+};
+
+// A drag of files from the file manager, dropped on the widget.
+bool DropFiles(QWidget* widget, const QList<QUrl>& urls) {
+  QMimeData data;
+  data.setUrls(urls);
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &enter);
+  if (!enter.isAccepted()) return false;
+  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &drop);
+  return true;
+}
+
+class OpeningWindow : public LoggingWindow {
+ public:
+  using LoggingWindow::LoggingWindow;
+  void Event_Open() override { log_.lines.push_back(name_ + " open"); }
+};
+
+TEST(Application, DocumentsComeAfterTheOpenEvents) {
+  Log log;
+  OpeningApp app(log);
+  ScopedApplication registered(nullptr);
+  ScopedLaunchDocuments documents({"/tmp/one.png", "/tmp/two.jpg"});
+  std::shared_ptr<OpeningWindow> main;
+  // A drop that comes while the application opens waits for it.
+  app.onOpen = [&] { DropFiles(main->impl().widget.get(), {QUrl::fromLocalFile("/tmp/early.png")}); };
+  HangGuard guard;
+  PlatformMain([&] {
+    Application::Register(&app);
+    main = NewWindow<OpeningWindow>(log, "main");
+    QTimer::singleShot(0, [&] {
+      DropFiles(main->impl().widget.get(), {QUrl::fromLocalFile("/tmp/a.png"),
+                                            QUrl("https://example.com/web.png"),
+                                            QUrl::fromLocalFile("/tmp/b.bmp")});
+      QTimer::singleShot(10, [&] { app.Quit(); });
+    });
+    return 0;
   });
-  guard.start(2000);
-  const int code = app.Run();
-  EXPECT_FALSE(guardFired) << "the run did not end by itself";
-  return code;
+  EXPECT_EQ(log.lines,
+            (std::vector<std::string>{"app open", "main open", "document one.png", "document two.jpg",
+                                      "document early.png", "document a.png", "document b.bmp",
+                                      "main cancel-close quitting", "main close", "app close"}));
+}
+
+TEST(Application, OnlyDocumentWindowsTakeDroppedFiles) {
+  Log log;
+  LoggingApp app(log);
+  ScopedApplication registered(&app);
+  LoggingWindow dialog(log, "dialog");
+  dialog.SetFrame(Window::FrameModalDialog);
+  dialog.Show();
+  EXPECT_FALSE(DropFiles(dialog.impl().widget.get(), {QUrl::fromLocalFile("/tmp/a.png")}));
+  LoggingWindow main(log, "main");
+  main.Show();
+  EXPECT_FALSE(DropFiles(main.impl().widget.get(), {QUrl("https://example.com/web.png")}));
+  EXPECT_TRUE(log.lines.empty());
+  dialog.Close();
+  main.Close();
 }
 
 TEST(Application, AutoQuitEndsTheRunWhenTheLastWindowCloses) {
@@ -154,9 +218,10 @@ TEST(Application, QuitAsksEveryWindowThenClosesThemAll) {
   RunGuarded(app, [&] { app.Quit(); });
   EXPECT_FALSE(main.IsOpen());
   EXPECT_FALSE(help.IsOpen());
+  // Front to back: the later window is in front.
   EXPECT_EQ(log.lines,
-            (std::vector<std::string>{"main cancel-close quitting", "help cancel-close quitting",
-                                      "main close", "help close", "app close"}));
+            (std::vector<std::string>{"help cancel-close quitting", "main cancel-close quitting",
+                                      "help close", "main close", "app close"}));
 }
 
 TEST(Application, AWindowRefusingCancelsTheQuit) {
@@ -169,6 +234,31 @@ TEST(Application, AWindowRefusingCancelsTheQuit) {
   EXPECT_EQ(log.lines, (std::vector<std::string>{"main cancel-close quitting"}));
   main.refuse_ = false;
   main.Close();
+}
+
+class ClosingAtOnce : public OpeningWindow {
+ public:
+  using OpeningWindow::OpeningWindow;
+  void Event_Open() override {
+    OpeningWindow::Event_Open();
+    Close();
+  }
+};
+
+TEST(Application, ALastWindowClosingBeforeTheLoopStillEndsTheRun) {
+  Log log;
+  OpeningApp app(log);
+  app.AutoQuit = true;
+  ScopedApplication registered(nullptr);
+  std::shared_ptr<ClosingAtOnce> only;
+  HangGuard guard;
+  PlatformMain([&] {
+    Application::Register(&app);
+    only = NewWindow<ClosingAtOnce>(log, "only");
+    return 0;
+  });
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"app open", "only open", "only cancel-close",
+                                                  "only close", "app close"}));
 }
 
 }  // namespace

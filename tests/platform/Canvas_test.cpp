@@ -2,10 +2,8 @@
 
 #include <QCoreApplication>
 #include <QCursor>
-#include <QEventLoop>
 #include <QImage>
 #include <QMouseEvent>
-#include <QTimer>
 
 #include "platform/Canvas.h"
 #include "platform/FolderItem.h"
@@ -16,6 +14,7 @@
 #include "platform/internal/WidgetImpl.h"
 #include "platform/Window.h"
 #include "platform/TestSeams.h"
+#include "tests/platform/LoopSupport.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
@@ -68,12 +67,6 @@ class LoggingWindow : public Window {
  private:
   Log& log_;
 };
-
-void Spin(int ms) {
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
-}
 
 void Mouse(QWidget* w, QEvent::Type type, int x, int y, Qt::MouseButton button,
            Qt::MouseButtons buttons) {
@@ -138,7 +131,7 @@ TEST(Window, ControlsAndWindowsMayGoInEitherOrder) {
   LoggingCanvas late(window.get(), log, "late");
   window->Show();
   early.reset();
-  EXPECT_EQ(window->Controls(), (std::vector<Canvas*>{&late}));
+  EXPECT_EQ(window->Controls(), (std::vector<Control*>{&late}));
   window->UpdateNow();
   window.reset();
   EXPECT_EQ(late.ParentWindow(), nullptr);
@@ -238,6 +231,24 @@ TEST_F(CanvasOnWindow, EnterAndLeaveBecomeMouseEnterAndExit) {
   QEvent leave(QEvent::Leave);
   QCoreApplication::sendEvent(w, &leave);
   EXPECT_EQ(log, (Log{"c enter", "c exit"}));
+}
+
+TEST(Canvas, APlainCanvasRaisesItsBoundEvents) {
+  Log log;
+  LoggingWindow window(log);
+  Canvas icon(&window);
+  icon.SetBounds(16, 16, 32, 32);
+  icon.Open.Bind([&](Control&) { log.push_back("icon open"); });
+  icon.MouseEnter.Bind([&](Canvas& c) { log.push_back(&c == &icon ? "icon enter" : "?"); });
+  icon.MouseExit.Bind([&](Canvas&) { log.push_back("icon exit"); });
+  window.Show();
+  QWidget* w = icon.impl().widget;
+  QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)));
+  QCoreApplication::sendEvent(w, &enter);
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(w, &leave);
+  EXPECT_EQ(log, (Log{"icon open", "window open", "icon enter", "icon exit"}));
+  window.Close();
 }
 
 TEST_F(CanvasOnWindow, MousePositionIsInWindowCoordinates) {

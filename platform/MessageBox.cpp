@@ -1,0 +1,20 @@
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "platform/TestSeams.h"
+#include "platform/Window.h"
+#include "platform/internal/WidgetImpl.h"
+
+void MsgBox(const std::string& text) {
+  if (ScopedAlertRecording* recording = ScopedAlertRecording::active_) {
+    recording->messages_.push_back(text);
+    return;
+  }
+  if (qApp == nullptr) return;
+  Window* front = FrontWindow();
+  QMessageBox box(QMessageBox::NoIcon, QString(), QString::fromStdString(text), QMessageBox::Ok,
+                  front != nullptr ? front->impl().widget.get() : nullptr);
+  box.exec();
+}

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+
+#include "platform/FileDialogs.h"
+#include "platform/FileType.h"
+#include "platform/FolderItem.h"
+#include "platform/TestSeams.h"
+#include "platform/internal/FileDialogsImpl.h"
+#include "tests/platform/LoopSupport.h"
+#include "tests/support/TestFolder.h"
+
+namespace {
+
+const char* const kPictures = "image/pict;image/png;image/jpeg;image/x-bmp";
+
+// The picture types and the settings type, as the program defines them.
+class PictureTypes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Define(prefs, "PrefsData", "", "PREF");
+    Define(pict, "image/pict", ".pict;.pic;.pct", "PICT");
+    Define(png, "image/png", ".png", "PNGf");
+    Define(jpeg, "image/jpeg", ".jfif;.jpe;.jpeg;.jpg", "JPEG");
+    Define(bmp, "image/x-bmp", ".bmp;.dib", "BMPf");
+  }
+  static void Define(FileType& type, const char* name, const char* extensions, const char* macType) {
+    type.Name = name;
+    type.Extensions = extensions;
+    type.MacType = macType;
+    type.MacCreator = "Mupo";
+  }
+  FileType prefs, pict, png, jpeg, bmp;
+};
+
+TEST_F(PictureTypes, AFilterNamesTypesByTheirNames) {
+  EXPECT_EQ(FilterExtensions(kPictures),
+            (std::vector<std::string>{".pict", ".pic", ".pct", ".png", ".jfif", ".jpe", ".jpeg", ".jpg",
+                                      ".bmp", ".dib"}));
+  EXPECT_EQ(FilterExtensions("image/png;image/unknown;PrefsData"), (std::vector<std::string>{".png"}));
+  {
+    FileType gif;
+    gif.Name = "image/gif";
+    gif.Extensions = ".GIF";
+    EXPECT_EQ(FilterExtensions("image/gif"), (std::vector<std::string>{".gif"}));
+  }
+  EXPECT_TRUE(FilterExtensions("image/gif").empty());  // gone with its object
+}
+
+TEST_F(PictureTypes, AFilterAcceptsItsExtensionsInAnyCase) {
+  const struct {
+    const char* name;
+    bool offered;
+  } cases[] = {
+      {"photo.JPG", true},  {"photo.jpeg", true}, {"a.Jfif", true},  {"scan.pct", true},
+      {"scan.PIC", true},   {"old.dib", true},    {"b.bmp", true},   {"c.png", true},
+      {"notes.txt", false}, {"ぴよぷくの設定", false}, {"png", false},    {"a.png.txt", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FilterAccepts(kPictures, c.name), c.offered) << c.name;
+  EXPECT_TRUE(FilterAccepts("", "anything.txt"));
+}
+
+TEST_F(PictureTypes, TheRealDialogListsWhatTheFilterAccepts) {
+  TestFolder folder;
+  for (const char* name : {"a.JPG", "b.png", "c.Pct", "d.dib", "e.txt", "ぴよぷくの設定"}) {
+    folder.WriteFile(name, "x");
+  }
+  QFileDialog dialog;
+  ConfigureFileDialog(dialog, kPictures);
+  auto* model = dialog.findChild<QFileSystemModel*>();
+  ASSERT_NE(model, nullptr);
+  const QString path = QString::fromStdString(folder.Path());
+  dialog.setDirectory(path);
+  // The model lists the folder in the background: wait until it shows it.
+  const std::vector<std::string> expected{"a.JPG", "b.png", "c.Pct", "d.dib"};
+  std::vector<std::string> offered;
+  for (int tries = 0; tries < 100 && offered != expected; ++tries) {
+    Spin(20);
+    const QModelIndex parent = model->index(path);
+    offered.clear();
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+      offered.push_back(model->index(row, 0, parent).data().toString().toStdString());
+    }
+    std::sort(offered.begin(), offered.end());
+  }
+  EXPECT_EQ(offered, expected);
+}
+
+// Answers the file dialog that comes up modally.
+void AnswerDialog(std::function<void(QFileDialog&)> answer) {
+  QTimer::singleShot(50, [answer] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    answer(*dialog);
+  });
+}
+
+TEST_F(PictureTypes, TheRealDialogsReturnTheChoiceOrNothing) {
+  TestFolder folder;
+  const std::string picture = folder.WriteFile("a.png", "x");
+  HangGuard guard;
+  AnswerDialog([&](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
+    // Typed in, as the player may.
+    auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->setText(QString::fromStdString(picture));
+    static_cast<QDialog&>(dialog).accept();  // as the Open button does
+  });
+  auto chosen = GetOpenFolderItem(kPictures);
+  ASSERT_NE(chosen, nullptr);
+  EXPECT_EQ(chosen->NativePath(), picture);
+
+  QString offeredName;
+  AnswerDialog([&](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+    if (auto* name = dialog.findChild<QLineEdit*>("fileNameEdit")) offeredName = name->text();
+    dialog.reject();
+  });
+  EXPECT_EQ(GetSaveFolderItem("", "背景画像.png"), nullptr);
+  EXPECT_EQ(offeredName, QString::fromUtf8("背景画像.png"));
+}
+
+TEST(FileDialogs, TheSeamAnswersInTurnAndRecordsWhatWasAsked) {
+  ScopedFileDialogAnswers answers;
+  answers.Answer("/tmp/a.png");
+  answers.Cancel();
+  answers.Answer("/tmp/out.jpeg");
+  auto first = GetOpenFolderItem(kPictures);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->NativePath(), "/tmp/a.png");
+  EXPECT_EQ(GetOpenFolderItem(kPictures), nullptr);
+  auto saved = GetSaveFolderItem("", "背景画像.jpeg");
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(saved->Name(), "out.jpeg");
+  EXPECT_EQ(GetSaveFolderItem("", "背景画像.png"), nullptr);  // none left: cancelled
+  using Request = ScopedFileDialogAnswers::Request;
+  EXPECT_EQ(answers.Requests(),
+            (std::vector<Request>{{false, kPictures, ""}, {false, kPictures, ""},
+                                  {true, "", "背景画像.jpeg"}, {true, "", "背景画像.png"}}));
+}
+
+}  // namespace

@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/Application.h"
+#include "platform/Canvas.h"
+#include "platform/TestSeams.h"
+#include "platform/Window.h"
+#include "platform/internal/WidgetImpl.h"
+#include "tests/platform/LoopSupport.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+class Probe : public Canvas {
+ public:
+  Probe(Window* window, Log& log, std::string name)
+      : Canvas(window), log_(log), name_(std::move(name)) {}
+  void Event_Open() override { log_.push_back(name_ + " open"); }
+  bool Event_MouseDown(int x, int y) override {
+    log_.push_back(name_ + " down " + std::to_string(x) + "," + std::to_string(y));
+    return false;
+  }
+
+ private:
+  Log& log_;
+  std::string name_;
+};
+
+class LogWindow : public Window {
+ public:
+  LogWindow(Log& log, std::string name) : log(log), name(std::move(name)) { SetSize(120, 80); }
+  void Event_Open() override {
+    log.push_back(name + " open");
+    if (onOpen) onOpen(*this);
+  }
+  void Event_Close() override { log.push_back(name + " close"); }
+  bool Event_KeyDown(const std::string& key) override {
+    log.push_back(name + " key " + key);
+    return true;
+  }
+  bool Event_MouseDown(int x, int y) override {
+    log.push_back(name + " down " + std::to_string(x) + "," + std::to_string(y));
+    return true;
+  }
+
+  Log& log;
+  std::string name;
+  std::function<void(LogWindow&)> onOpen;
+  Probe first{this, log, name + ".a"};
+  Probe second{this, log, name + ".b"};
+};
+
+Log singleLog;
+// A window class with a single-instance accessor.
+class Single : public LogWindow {
+ public:
+  Single() : LogWindow(singleLog, "single") {}
+};
+
+QWidget* Widget(Window& window) { return window.impl().widget.get(); }
+
+// Counts how often a widget is shown.
+struct ShowCounter : QObject {
+  int shows = 0;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    (void)watched;
+    if (event->type() == QEvent::Show) ++shows;
+    return false;
+  }
+};
+
+TEST(Window, NewWindowRunsEveryOpenBeforeItReturns) {
+  Log log;
+  auto window = NewWindow<LogWindow>(log, "w");
+  EXPECT_EQ(log, (Log{"w.a open", "w.b open", "w open"}));
+  EXPECT_TRUE(window->IsOpen());
+  EXPECT_TRUE(Widget(*window)->isVisible());
+  EXPECT_EQ(FrontWindow(), window.get());
+  window->Close();
+}
+
+TEST(Window, AClosedWindowIsGoneAtOnceAndNeverReused) {
+  auto first = WindowInstance<Single>();
+  EXPECT_EQ(WindowInstance<Single>(), first);
+  std::weak_ptr<Single> weak = first;
+
+  first->Close();
+  EXPECT_FALSE(first->IsOpen());
+  EXPECT_EQ(WindowCount(), 0);
+  EXPECT_EQ(FindWindow<Single>(), nullptr);
+  auto second = WindowInstance<Single>();
+  EXPECT_NE(second, first);
+  first->Show();
+  EXPECT_FALSE(first->IsOpen());
+  EXPECT_FALSE(Widget(*first)->isVisible());
+
+  // Held until the event loop comes round: the close may have come from one
+  // of the window's own handlers.
+  first.reset();
+  EXPECT_FALSE(weak.expired());
+  QCoreApplication::sendPostedEvents();
+  EXPECT_TRUE(weak.expired());
+  second->Close();
+}
+
+TEST(Window, AWindowThatClosesInItsOpenIsNeverSeen) {
+  Log log;
+  auto window = std::make_shared<LogWindow>(log, "w");
+  ShowCounter counter;
+  Widget(*window)->installEventFilter(&counter);
+  window->onOpen = [](LogWindow& self) { self.Close(); };
+  window->ShowModal();  // returns at once
+  EXPECT_EQ(counter.shows, 0);
+  EXPECT_FALSE(window->IsOpen());
+  EXPECT_EQ(log, (Log{"w.a open", "w.b open", "w open", "w close"}));
+}
+
+TEST(Window, ShowModalHoldsUntilTheWindowClosesAndShowsItOnlyWhenVisible) {
+  Log log;
+  auto dialog = std::make_shared<LogWindow>(log, "dialog");
+  dialog->SetFrame(Window::FrameModalDialog);
+  dialog->SetVisible(false);
+  bool seenEarly = true, seenLater = false, modal = false;
+  QTimer::singleShot(30, [&] {
+    seenEarly = Widget(*dialog)->isVisible();
+    dialog->SetVisible(true);
+  });
+  QTimer::singleShot(60, [&] {
+    seenLater = Widget(*dialog)->isVisible();
+    modal = QApplication::activeModalWidget() == Widget(*dialog);
+    dialog->Close();
+  });
+  {
+    HangGuard guard;
+    dialog->ShowModal();
+  }
+  EXPECT_FALSE(seenEarly);
+  EXPECT_TRUE(seenLater);
+  EXPECT_TRUE(modal);
+  EXPECT_FALSE(dialog->IsOpen());
+  EXPECT_FALSE(Widget(*dialog)->isVisible());
+}
+
+class StartApp : public Application {
+ public:
+  explicit StartApp(Log& log) : log(log) {}
+  void Event_Open() override {
+    log.push_back("app open");
+    // Made during the application's Open: it waits as well.
+    late = NewWindow<LogWindow>(log, "late");
+  }
+  void Event_Close() override { log.push_back("app close"); }
+  Log& log;
+  std::shared_ptr<LogWindow> late;
+};
+
+TEST(Window, StartUpWindowsOpenWhenTheRunStartsAfterTheApplicationsOpen) {
+  Log log;
+  ScopedApplication unregistered(nullptr);
+  StartApp app(log);
+  std::shared_ptr<LogWindow> main;
+  bool shownDuringStartUp = true;
+  int code = -1;
+  {
+    HangGuard guard;
+    code = PlatformMain([&] {
+      Application::Register(&app);
+      main = NewWindow<LogWindow>(log, "main");
+      shownDuringStartUp = Widget(*main)->isVisible();
+      EXPECT_TRUE(main->IsOpen());
+      log.push_back("start-up end");
+      QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(Widget(*main)->isVisible());
+        app.Quit();
+      });
+      return 0;
+    });
+  }
+  EXPECT_EQ(code, 0);
+  EXPECT_FALSE(shownDuringStartUp);
+  EXPECT_EQ(log, (Log{"start-up end", "app open", "main.a open", "main.b open", "main open",
+                      "late.a open", "late.b open", "late open", "late close", "main close",
+                      "app close"}));
+}
+
+TEST(Window, AFailedStartUpRunsNothing) {
+  ScopedApplication unregistered(nullptr);
+  Log log;
+  StartApp app(log);
+  EXPECT_EQ(PlatformMain([&] {
+              Application::Register(&app);
+              return 3;
+            }),
+            3);
+  EXPECT_TRUE(log.empty());
+}
+
+TEST(Window, OpenWindowsAreListedFrontToBack) {
+  Log log;
+  auto a = NewWindow<LogWindow>(log, "a");
+  auto b = NewWindow<LogWindow>(log, "b");
+  EXPECT_EQ(WindowCount(), 2);
+  EXPECT_EQ(WindowAt(0), b.get());
+  EXPECT_EQ(WindowAt(1), a.get());
+  EXPECT_EQ(WindowAt(2), nullptr);
+  EXPECT_EQ(WindowAt(-1), nullptr);
+  a->Show();  // to the front
+  EXPECT_EQ(FrontWindow(), a.get());
+  a->Close();
+  EXPECT_EQ(WindowCount(), 1);
+  EXPECT_EQ(FrontWindow(), b.get());
+  b->Close();
+  EXPECT_EQ(FrontWindow(), nullptr);
+}
+
+QPoint Centre(const QRect& r) { return r.topLeft() + QPoint(r.width() / 2, r.height() / 2); }
+
+TEST(Window, FixedContentFramesPlacementsAndBackColour) {
+  Log log;
+  auto main = std::make_shared<LogWindow>(log, "main");
+  main->SetSize(470, 410);
+  main->SetTitle("ぴよぷく");
+  main->SetHasBackColor(true);
+  main->SetBackColor(RGB(0x99, 0x99, 0x99));
+  main->SetMaximizeButton(false);
+  main->SetPlacement(Window::PlacementMainScreen);
+  main->Open();
+  QWidget* top = Widget(*main);
+  QWidget* content = main->impl().content;
+  EXPECT_EQ(content->size(), QSize(470, 410));
+  EXPECT_EQ(top->minimumSize(), top->maximumSize());
+  EXPECT_EQ(top->windowTitle(), QString::fromUtf8("ぴよぷく"));
+  EXPECT_TRUE(top->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(top->windowFlags() & Qt::WindowMaximizeButtonHint);
+  const QPoint screenCentre = Centre(QGuiApplication::primaryScreen()->availableGeometry());
+  EXPECT_LE((Centre(top->frameGeometry()) - screenCentre).manhattanLength(), 2);
+  const QImage shot = content->grab().toImage();
+  EXPECT_EQ(QColor(shot.pixel(400, 300)), QColor(0x99, 0x99, 0x99));
+
+  auto about = std::make_shared<LogWindow>(log, "about");
+  about->SetSize(200, 80);
+  about->SetFrame(Window::FrameModalDialog);
+  about->SetPlacement(Window::PlacementParent);
+  about->SetCloseButton(false);
+  about->Open();
+  QWidget* dialog = Widget(*about);
+  EXPECT_EQ(dialog->windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
+  EXPECT_FALSE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(dialog->isModal());  // whenever it is seen
+  EXPECT_FALSE(top->isModal());
+  EXPECT_EQ(about->impl().content->size(), QSize(200, 80));
+  EXPECT_LE((Centre(dialog->frameGeometry()) - Centre(top->frameGeometry())).manhattanLength(), 2);
+  about->Close();
+  main->Close();
+}
+
+TEST(Window, KeysAndBackgroundPressesReachTheWindow) {
+  Log log;
+  auto window = NewWindow<LogWindow>(log, "w");
+  window->first.SetBounds(10, 10, 20, 20);
+  window->second.SetVisible(false);
+  log.clear();
+  QWidget* content = window->impl().content;
+  // Nothing has the focus: the keys reach the window.
+  QTest::keyClick(content, Qt::Key_A);
+  QTest::keyClick(content, Qt::Key_Left);
+  QTest::keyClick(content, Qt::Key_Shift);  // a modifier alone is no key
+  QTest::mouseClick(content, Qt::LeftButton, Qt::NoModifier, QPoint(50, 60));
+  // A press on a control is the control's; one that a canvas declines
+  // goes on to the window.
+  QTest::mouseClick(window->first.impl().widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_EQ(log, (Log{"w key a", "w key \x1c", "w down 50,60", "w.a down 5,5", "w down 15,15"}));
+  window->Close();
+}
+
+TEST(Window, AControlIsShownOnlyWhileItsContainerIsShown) {
+  Log log;
+  auto window = NewWindow<LogWindow>(log, "w");
+  Canvas& box = window->first;
+  Canvas& inside = window->second;
+  inside.SetBounds(3, 4, 5, 6);
+  inside.SetEnabled(false);
+  QWidget* widget = inside.impl().widget;
+  EXPECT_EQ(widget->geometry(), QRect(3, 4, 5, 6));
+  EXPECT_FALSE(widget->isEnabled());
+
+  inside.SetParent(&box);
+  box.SetVisible(false);
+  EXPECT_FALSE(widget->isVisible());
+  EXPECT_TRUE(inside.Visible());  // its own flag stays
+  box.SetVisible(true);
+  EXPECT_TRUE(widget->isVisible());
+  inside.SetVisible(false);
+  EXPECT_FALSE(widget->isVisible());
+  window->Close();
+}
+
+TEST(Window, LateEventsReachNothingThatIsGone) {
+  Log log;
+  auto window = NewWindow<LogWindow>(log, "w");
+  log.clear();
+  // Made on the open window, each gets its Open from the event loop; one is
+  // gone before that, the other loses its window first.
+  { Probe gone(window.get(), log, "gone"); }
+  auto orphan = std::make_unique<Probe>(window.get(), log, "orphan");
+  window->Close();
+  window.reset();
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(log, (Log{"w close"}));
+  EXPECT_EQ(orphan->ParentWindow(), nullptr);
+  EXPECT_EQ(orphan->impl().widget, nullptr);
+}
+
+}  // namespace
