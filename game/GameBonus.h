@@ -3,7 +3,9 @@
 //
 // Every holed panel earns one point; four points (one whole tile) pay for
 // one shift of a row or column; at a dead end the whole tiles left are
-// marked reserved so the gauge can show them as forfeited.
+// marked reserved so the gauge can show them as forfeited. The tiles stack
+// from the bottom, a partial tile on top; when a shift is paid the lowest
+// tile goes and the rest fall into place tick by tick.
 #include <cstdint>
 
 #include "components/OffscreenCanvas.h"
@@ -14,9 +16,14 @@ class GameBonus : public OffscreenCanvas {
   ~GameBonus() override;
 
  protected:
+  // The gauge's background and its tiles, lifted by the running fall.
+  void PaintOffscreen() override;
   void Initialize() override;
 
  public:
+  // One tick: the fall moves on (landing with a knock), then the gauge is
+  // drawn again.
+  virtual void GameStep();
   virtual void AddPoint();
   // A shift can be paid: 4 points or more.
   virtual bool IsBonusAvail();

@@ -1,16 +1,19 @@
 #pragma once
-// The board control: the 6 x 6 panels with their arrows and holes, the
-// selected line, the moves a click makes, the completion and dead-end test,
-// the points gauge it pays with and the background picture model it owns.
+// The board control: it holds the board and its rules (Board), maps clicks
+// to cells, runs the game one step per tick, pays for shifts from the points
+// gauge, plays the sounds and sets the cursors of each stage, draws the
+// board, and owns the background picture model.
 //
-// Event handlers never change the game directly: a start request, a hole or
-// a paid shift only sets a sub-phase, and the next tick carries it out.
-#include <array>
+// A click makes its hole or paid shift at once and marks the sub-phase; the
+// following ticks add the point and run the test, and clicks that come
+// before the test has run are ignored. A start request only marks the
+// sub-phase, and the next tick takes it up.
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "components/OffscreenCanvas.h"
+#include "game/Board.h"
 #include "platform/Event.h"
 
 class BackPicture;
@@ -35,18 +38,12 @@ class GameField : public OffscreenCanvas {
   static constexpr int32_t GameStatusFailed = 1;
   static constexpr int32_t GameStatusComplete = 2;
 
-  // Layers of ItsGameTable
-  static constexpr int32_t LayerArrow = 0;
-  static constexpr int32_t LayerHole = 1;  // 0 intact, 1 holed
-
-  // Arrows; also the values of ItsCurrentD (0: a row is selected).
-  static constexpr int32_t ArrowHorizontal = 0;
-  static constexpr int32_t ArrowVertical = 1;
-
-  static constexpr int32_t BoardSize = 6;
-
-  // Indexed [x][y][layer].
-  using GameTable = std::array<std::array<std::array<int32_t, 2>, BoardSize>, BoardSize>;
+  static constexpr int32_t LayerArrow = Board::LayerArrow;
+  static constexpr int32_t LayerHole = Board::LayerHole;
+  static constexpr int32_t ArrowHorizontal = Board::ArrowHorizontal;
+  static constexpr int32_t ArrowVertical = Board::ArrowVertical;
+  static constexpr int32_t BoardSize = Board::BoardSize;
+  using GameTable = Board::GameTable;
 
   explicit GameField(Window* window = nullptr);
   ~GameField() override;
@@ -56,11 +53,15 @@ class GameField : public OffscreenCanvas {
   Event<> ButtonUpdate;
 
  protected:
+  // The whole board: mesh, background, panels, selection and frame.
+  void PaintOffscreen() override;
   void Initialize() override;
 
  public:
   // Takes the press as a click and wants none of its drags or its release.
   bool Event_MouseDown(int x, int y) override;
+  // One tick: one step of the game, then the board is drawn again.
+  virtual void GameStep();
   // Requests a start; taken only while the board is ready.
   virtual void GameStart();
   // Ready and no start pending.
@@ -95,17 +96,23 @@ class GameField : public OffscreenCanvas {
   // Whether a background choice is taken now: while warming up, or while
   // ready after clearing the board.
   bool TakeBackChoice();
+  // What one tick does in each phase.
+  void StepWarmUp();
+  void StepReady();
+  void StepStarting();
+  void StepPlaying();
+  void StepEnding();
+  void StepResult();
+  // The 36 panels; in play, with the selected line and its openable panels.
+  void PaintPanels(bool play);
 
  protected:
   int32_t ItsGamePhase = GamePhaseInitial;
   int32_t ItsSubPhase = 0;
-  GameTable ItsGameTable{};
+  // The panels (ItsGameTable), the pivot (ItsCurrentX, ItsCurrentY) and the
+  // direction of the selection (ItsCurrentD).
+  Board ItsBoard;
   int32_t ItsGameStatus = GameStatusNone;
-  // The pivot: at the start of a game an openable panel, then the last hole.
-  int32_t ItsCurrentX = 0;
-  int32_t ItsCurrentY = 0;
-  // ArrowHorizontal: row ItsCurrentY is selected; ArrowVertical: column ItsCurrentX.
-  int32_t ItsCurrentD = 0;
   std::shared_ptr<GameBonus> ItsGameBonus;
   std::shared_ptr<RandomOrder> ItsRandomOrder;
   // The background model's buffer, shared with it.

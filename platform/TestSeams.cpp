@@ -1,12 +1,16 @@
 #include "platform/TestSeams.h"
 
+#include <QCursor>
+
 #include "platform/Application.h"
+#include "platform/Canvas.h"
 #include "platform/FolderItem.h"
 #include "platform/MacFiles.h"
 #include "platform/Sound.h"
 #include "platform/TextStream.h"
 #include "platform/Utilities.h"
 #include "platform/internal/ApplicationImpl.h"
+#include "platform/internal/WidgetImpl.h"
 
 ScopedRndSource::ScopedRndSource(std::function<double()> source) { SetRndSource(std::move(source)); }
 ScopedRndSource::~ScopedRndSource() { SetRndSource(nullptr); }
@@ -15,6 +19,26 @@ ScopedMicrosecondsSource::ScopedMicrosecondsSource(std::function<double()> sourc
   SetMicrosecondsSource(std::move(source));
 }
 ScopedMicrosecondsSource::~ScopedMicrosecondsSource() { SetMicrosecondsSource(nullptr); }
+
+ScopedMouseDown::ScopedMouseDown(bool down) {
+  SetMouseDownSource([down] { return down; });
+}
+ScopedMouseDown::~ScopedMouseDown() { SetMouseDownSource(nullptr); }
+
+ScopedPointer::ScopedPointer(Canvas& canvas, int x, int y) : canvas_(canvas) {
+  const QPoint saved = QCursor::pos();
+  savedX_ = saved.x();
+  savedY_ = saved.y();
+  MoveTo(x, y);
+}
+ScopedPointer::~ScopedPointer() { QCursor::setPos(savedX_, savedY_); }
+
+void ScopedPointer::MoveTo(int x, int y) {
+  // The inverse of the control's own reading of the pointer.
+  const QWidget* widget = canvas_.impl().widget;
+  QCursor::setPos(widget != nullptr ? widget->mapToGlobal(QPoint(x, y))
+                                    : QPoint(canvas_.Left() + x, canvas_.Top() + y));
+}
 
 namespace {
 void SetSpecialFolder(ScopedSpecialFolder::Which which, const std::string& path) {

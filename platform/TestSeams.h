@@ -9,6 +9,7 @@
 #include <vector>
 
 class Application;
+class Canvas;
 class FolderItem;
 
 // Rnd() draws from source.
@@ -27,6 +28,32 @@ class ScopedMicrosecondsSource {
   ~ScopedMicrosecondsSource();
   ScopedMicrosecondsSource(const ScopedMicrosecondsSource&) = delete;
   ScopedMicrosecondsSource& operator=(const ScopedMicrosecondsSource&) = delete;
+};
+
+// System::MouseDown() answers down.
+class ScopedMouseDown {
+ public:
+  explicit ScopedMouseDown(bool down);
+  ~ScopedMouseDown();
+  ScopedMouseDown(const ScopedMouseDown&) = delete;
+  ScopedMouseDown& operator=(const ScopedMouseDown&) = delete;
+};
+
+// The pointer placed over a control, at a point in the control's own
+// coordinates (it may lie outside the control), and put back where it was
+// when the scope ends.
+class ScopedPointer {
+ public:
+  ScopedPointer(Canvas& canvas, int x, int y);
+  ~ScopedPointer();
+  void MoveTo(int x, int y);
+  ScopedPointer(const ScopedPointer&) = delete;
+  ScopedPointer& operator=(const ScopedPointer&) = delete;
+
+ private:
+  Canvas& canvas_;
+  int savedX_ = 0;
+  int savedY_ = 0;
 };
 
 // One special folder taken from path (an empty path: the normal folder).

@@ -1,6 +1,7 @@
 #include "platform/Utilities.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <chrono>
 #include <random>
 
@@ -9,6 +10,7 @@
 namespace {
 std::function<double()> rndSource;
 std::function<double()> microsecondsSource;
+std::function<bool()> mouseDownSource;
 
 double RealRnd() {
   static std::mt19937_64 engine{std::random_device{}()};
@@ -28,11 +30,18 @@ double Rnd() { return rndSource ? rndSource() : RealRnd(); }
 
 double Microseconds() { return microsecondsSource ? microsecondsSource() : RealMicroseconds(); }
 
+bool System::MouseDown() {
+  if (mouseDownSource) return mouseDownSource();
+  return qApp != nullptr && QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
 void SetRndSource(std::function<double()> source) { rndSource = std::move(source); }
 
 void SetMicrosecondsSource(std::function<double()> source) {
   microsecondsSource = std::move(source);
 }
+
+void SetMouseDownSource(std::function<bool()> source) { mouseDownSource = std::move(source); }
 
 void Beep() {
   if (ScopedAlertRecording* recording = ScopedAlertRecording::active_) {

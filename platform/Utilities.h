@@ -1,6 +1,6 @@
 #pragma once
-// Randomness, the clock and the beep, with test seams (the message box is in
-// MessageBox.h).
+// Randomness, the clock, the mouse button and the beep, with test seams (the
+// message box is in MessageBox.h).
 #include <functional>
 #include <string>
 
@@ -9,10 +9,16 @@ double Rnd();
 // A monotonic clock reading in microseconds.
 double Microseconds();
 
-// Test seams: substitute the sources of Rnd and Microseconds; nullptr
-// restores the real ones.
+namespace System {
+// Whether a mouse button is held down at this moment.
+bool MouseDown();
+}  // namespace System
+
+// Test seams: substitute the sources of Rnd, Microseconds and
+// System::MouseDown; nullptr restores the real ones.
 void SetRndSource(std::function<double()> source);
 void SetMicrosecondsSource(std::function<double()> source);
+void SetMouseDownSource(std::function<bool()> source);
 
 // The system beep (recorded under ScopedAlertRecording).
 void Beep();

@@ -12,6 +12,7 @@
 #include "platform/Picture.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
+#include "tests/support/OnceFromTheLoop.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
@@ -284,24 +285,6 @@ TEST(OffscreenCanvas, IsPointInTestsTheControlsOwnArea) {
     EXPECT_EQ(c.IsPointIn(tc.x, tc.y), tc.in) << tc.x << "," << tc.y;
   }
 }
-
-// Runs the action once from the event loop, after the window system has had
-// a moment to show what is open, and ends the loop.
-class OnceFromTheLoop : public Timer {
- public:
-  OnceFromTheLoop(Application& app, std::function<void()> action) : app_(app), action_(std::move(action)) {
-    SetPeriod(100);
-    SetMode(ModeSingle);
-  }
-  void Event_Action() override {
-    action_();
-    app_.Quit();
-  }
-
- private:
-  Application& app_;
-  std::function<void()> action_;
-};
 
 TEST(OffscreenCanvas, RefreshPictureRepaintsAtOnceOnlyWhenAskedTo) {
   Window w;

@@ -1,6 +1,7 @@
-// Whole games played through the board's clicks and its dead-end test, with
-// the sub-phases of the game flow emulated: a hole earns its point on the
-// next tick, and the test runs after that or right after a paid shift.
+// Whole games played through the board's clicks and its ticks: a hole
+// earns its point on the next tick and the test runs on the tick after, a
+// paid shift is judged on the next tick, and each game runs from its start
+// to the board being ready again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,13 +29,13 @@ struct Model {
     Model m{};
     for (int x = 0; x < 6; ++x) {
       for (int y = 0; y < 6; ++y) {
-        m.arrow[x][y] = f.ItsGameTable[x][y][GameField::LayerArrow];
-        m.hole[x][y] = f.ItsGameTable[x][y][GameField::LayerHole];
+        m.arrow[x][y] = f.ItsBoard.Arrow(x, y);
+        m.hole[x][y] = f.ItsBoard.IsHoled(x, y) ? 1 : 0;
       }
     }
-    m.x = f.ItsCurrentX;
-    m.y = f.ItsCurrentY;
-    m.d = f.ItsCurrentD;
+    m.x = f.ItsBoard.ItsCurrentX;
+    m.y = f.ItsBoard.ItsCurrentY;
+    m.d = f.ItsBoard.ItsCurrentD;
     return m;
   }
   bool operator==(const Model& o) const {
@@ -176,6 +177,8 @@ TEST(GameFieldPlay, RandomDealsPlayedToTheEndKeepTheRules) {
   field.Event_Open();
   auto bonus = std::make_shared<BonusProbe>();
   field.SetGameBonus(bonus);
+  for (int tick = 0; tick < 4; ++tick) field.GameStep();
+  ASSERT_TRUE(field.IsGameReady());
 
   int completed = 0, deadEnds = 0, paidShifts = 0, strayClicks = 0;
   for (int game = 0; game < 500; ++game) {
@@ -186,11 +189,9 @@ TEST(GameFieldPlay, RandomDealsPlayedToTheEndKeepTheRules) {
     field.SetTestLevel(level);
 
     // The start: reset, four flips, the deal, then play with the test due.
-    field.GameReset();
-    for (int i = 0; i < 4; ++i) field.GameAlt();
-    field.GameMake();
-    field.ItsGamePhase = GameField::GamePhasePlaying;
-    field.ItsSubPhase = 2;
+    field.GameStart();
+    for (int tick = 0; tick < 8; ++tick) field.GameStep();
+    ASSERT_EQ(field.ItsGamePhase, GameField::GamePhasePlaying);
     Model model = Model::Of(field);
     ASSERT_EQ(model.Holes(), 0);
     ASSERT_TRUE(model.Openable(model.x, model.y));
@@ -207,8 +208,9 @@ TEST(GameFieldPlay, RandomDealsPlayedToTheEndKeepTheRules) {
       const bool complete = model.Holes() == 36;
       const bool deadEnd = !complete && need > 0 && (level > 0 ? points / 4 < need : points < 4);
 
-      const bool ended = field.GameTest();
-      field.ItsSubPhase = 0;
+      field.GameStep();
+      ASSERT_EQ(field.ItsSubPhase, 0);
+      const bool ended = field.ItsGamePhase == GameField::GamePhaseEnding;
       ASSERT_EQ(ended, complete || deadEnd) << "need " << need << ", points " << points;
       if (ended) {
         if (complete) {
@@ -220,6 +222,12 @@ TEST(GameFieldPlay, RandomDealsPlayedToTheEndKeepTheRules) {
           EXPECT_EQ(bonus->Reserved(), points / 4);
           ++deadEnds;
         }
+        // The pause and the result, then ready for the next game.
+        const int ticks = complete ? 13 : 8;
+        for (int tick = 0; tick < ticks; ++tick) field.GameStep();
+        ASSERT_FALSE(field.IsGameReady());
+        field.GameStep();
+        ASSERT_TRUE(field.IsGameReady());
         break;
       }
       ASSERT_EQ(field.ItsGameStatus, GameField::GameStatusNone);
@@ -259,9 +267,9 @@ TEST(GameFieldPlay, RandomDealsPlayedToTheEndKeepTheRules) {
       } else {
         model.Hole(move.cx, move.cy);
         ASSERT_EQ(field.ItsSubPhase, 1);
+        ASSERT_EQ(bonus->Points(), points);
         // The next tick adds the point and asks for the test.
-        bonus->AddPoint();
-        field.ItsSubPhase = 2;
+        field.GameStep();
       }
       ASSERT_EQ(Model::Of(field), model);
       ASSERT_EQ(model.Count(GameField::ArrowHorizontal), 18);

@@ -1,17 +1,47 @@
 #pragma once
-// Probes and board notation shared by the board's tests.
+// Probes and board notation shared by the board control's tests.
 //
-// A board is written as six rows, top to bottom, one letter a panel:
-// H or V an intact panel with its arrow, h or v a holed one.
-#include <array>
+// A board is written in the text form of Board::Rows: six rows, top to
+// bottom, one letter a panel: H or V an intact panel with its arrow, h or v
+// a holed one.
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "components/SoundPlayer.h"
 #include "game/BackPicture.h"
+#include "game/Board.h"
 #include "game/GameBonus.h"
 #include "game/GameField.h"
+#include "platform/Color.h"
+#include "platform/Picture.h"
 
-using Board = std::array<std::string, 6>;
+using Rows = Board::Rows;
+
+// The background model's choice, seen from outside.
+class BackProbe : public BackPicture {
+ public:
+  const std::shared_ptr<FolderItem>& File() const { return ItsPictureFile; }
+  int Status() const { return ItsPictureStatus; }
+};
+
+// What the game queued on the application's sound player.
+class QueueProbe : public SoundPlayer {
+ public:
+  using Queue = std::vector<std::pair<std::shared_ptr<Sound>, int>>;
+  Queue Queued() const {
+    Queue queued;
+    for (int i = 0; i <= SoundQueueBound; ++i) queued.emplace_back(SoundQueue[i], PriorityQueue[i]);
+    return queued;
+  }
+  // The queue so far, emptied, as the end of a tick would.
+  Queue Take() {
+    Queue queued = Queued();
+    SoundQueueBound = -1;
+    return queued;
+  }
+};
 
 class BonusProbe : public GameBonus {
  public:
@@ -31,53 +61,42 @@ class FieldProbe : public GameField {
   using GameField::GameTest;
   using GameField::Initialize;
   using GameField::MouseClick;
+  using GameField::PaintOffscreen;
 
   using GameField::ItsBackPicture;
   using GameField::ItsBackPicture1;
-  using GameField::ItsCurrentD;
-  using GameField::ItsCurrentX;
-  using GameField::ItsCurrentY;
+  using GameField::ItsBoard;
   using GameField::ItsGameBonus;
   using GameField::ItsGamePhase;
   using GameField::ItsGameStatus;
-  using GameField::ItsGameTable;
   using GameField::ItsPictureFader;
   using GameField::ItsRandomOrder;
   using GameField::ItsSubPhase;
   using GameField::ItsTestLevel;
 
-  void Load(const Board& board) {
-    for (int y = 0; y < 6; ++y) {
-      for (int x = 0; x < 6; ++x) {
-        const char c = board[y][x];
-        ItsGameTable[x][y][LayerArrow] = (c == 'V' || c == 'v') ? ArrowVertical : ArrowHorizontal;
-        ItsGameTable[x][y][LayerHole] = (c == 'h' || c == 'v') ? 1 : 0;
-      }
-    }
-  }
-  Board Dump() const {
-    Board board;
-    for (int y = 0; y < 6; ++y) {
-      for (int x = 0; x < 6; ++x) {
-        const bool vertical = ItsGameTable[x][y][LayerArrow] == ArrowVertical;
-        const bool holed = ItsGameTable[x][y][LayerHole] == 1;
-        board[y] += holed ? (vertical ? 'v' : 'h') : (vertical ? 'V' : 'H');
-      }
-    }
-    return board;
-  }
+  void Load(const Rows& rows) { ItsBoard.SetRows(rows); }
+  Rows Dump() const { return ItsBoard.ToRows(); }
   void Select(int x, int y, int d) {
-    ItsCurrentX = x;
-    ItsCurrentY = y;
-    ItsCurrentD = d;
+    ItsBoard.ItsCurrentX = x;
+    ItsBoard.ItsCurrentY = y;
+    ItsBoard.ItsCurrentD = d;
   }
   void Playing() {
     ItsGamePhase = GamePhasePlaying;
     ItsSubPhase = 0;
   }
+  // A pixel of the offscreen picture.
+  Color At(int x, int y) const { return OffscreenPicture->RGBSurface()->Pixel(x, y); }
 };
 
 // The centre pixel of a cell on one axis; -1 and 6 are the frame strips.
 inline int Px(int cell) { return cell == -1 ? 10 : cell == 6 ? 390 : 50 + 60 * cell; }
 
-inline Board Filled(const std::string& row) { return {row, row, row, row, row, row}; }
+inline const Rows kCheckerboard = {"HVHVHV", "VHVHVH", "HVHVHV", "VHVHVH", "HVHVHV", "VHVHVH"};
+
+inline Rows Filled(const std::string& row) { return {row, row, row, row, row, row}; }
+// The rows with the panel at (x, y) replaced.
+inline Rows With(Rows rows, int x, int y, char c) {
+  rows[y][x] = c;
+  return rows;
+}

@@ -20,34 +20,11 @@
 #include "platform/TestSeams.h"
 #include "platform/Utilities.h"
 #include "tests/game/GameFieldTestSupport.h"
+#include "tests/game/GameTestResources.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
-
-// The catalogue looks for a sound once per process, so the resources folder
-// holding the two move sounds is set before anything clicks.
-class MoveSounds {
- public:
-  MoveSounds() : scope_(ScopedSpecialFolder::Which::Resources, Prepared()) {}
-
- private:
-  const std::string& Prepared() {
-    folder_.WriteFile("PanelSnd.wav", SilentWav(80));
-    folder_.WriteFile("MoveSnd.wav", SilentWav(80));
-    return folder_.Path();
-  }
-  TestFolder folder_;
-  ScopedSpecialFolder scope_;
-};
-
-class BackProbe : public BackPicture {
- public:
-  const std::shared_ptr<FolderItem>& File() const { return ItsPictureFile; }
-  int Status() const { return ItsPictureStatus; }
-};
-
-const Board kCheckerboard = {"HVHVHV", "VHVHVH", "HVHVHV", "VHVHVH", "HVHVHV", "VHVHVH"};
 
 // An initialised board with a linked gauge.
 class GameFieldTest : public testing::Test {
@@ -56,14 +33,14 @@ class GameFieldTest : public testing::Test {
     field.Event_Open();
     field.SetGameBonus(bonus);
   }
-  void Start(const Board& board, int x, int y, int d, int points) {
+  void Start(const Rows& board, int x, int y, int d, int points) {
     field.Load(board);
     field.Select(x, y, d);
     field.Playing();
     bonus->SetPoints(points);
   }
   struct Snapshot {
-    Board board;
+    Rows board;
     int x, y, d, sub, points;
     bool operator==(const Snapshot&) const = default;
     friend void PrintTo(const Snapshot& s, std::ostream* os) {
@@ -72,11 +49,11 @@ class GameFieldTest : public testing::Test {
     }
   };
   Snapshot Take() const {
-    return {field.Dump(), field.ItsCurrentX, field.ItsCurrentY, field.ItsCurrentD, field.ItsSubPhase,
+    return {field.Dump(), field.ItsBoard.ItsCurrentX, field.ItsBoard.ItsCurrentY, field.ItsBoard.ItsCurrentD, field.ItsSubPhase,
             bonus->Points()};
   }
 
-  MoveSounds sounds_;
+  GameTestResources resources_;
   FieldProbe field;
   std::shared_ptr<BonusProbe> bonus = std::make_shared<BonusProbe>();
 };
@@ -85,12 +62,9 @@ TEST_F(GameFieldTest, ConstructionGivesAnEmptyBoardWithoutLinks) {
   FieldProbe fresh;
   EXPECT_EQ(fresh.ItsGamePhase, GameField::GamePhaseInitial);
   EXPECT_EQ(fresh.ItsSubPhase, 0);
-  for (const auto& column : fresh.ItsGameTable)
-    for (const auto& panel : column) EXPECT_EQ(panel, (std::array<int32_t, 2>{0, 0}));
+  // 72 zeros, the pivot at (0, 0), a row selected.
+  EXPECT_EQ(fresh.ItsBoard, Board{});
   EXPECT_EQ(fresh.ItsGameStatus, GameField::GameStatusNone);
-  EXPECT_EQ(fresh.ItsCurrentX, 0);
-  EXPECT_EQ(fresh.ItsCurrentY, 0);
-  EXPECT_EQ(fresh.ItsCurrentD, 0);
   EXPECT_FALSE(fresh.ItsGameBonus);
   EXPECT_FALSE(fresh.ItsRandomOrder);
   EXPECT_FALSE(fresh.ItsBackPicture1);
@@ -121,7 +95,7 @@ TEST_F(GameFieldTest, OpeningInitialisesTheBoardBeforeCreated) {
   EXPECT_TRUE(checked);
 }
 
-TEST_F(GameFieldTest, ResetLaysTheCheckerboardAndEmptiesTheAccount) {
+TEST_F(GameFieldTest, ResetLaysTheCheckerboardAndEmptiesTheStatusAndTheAccount) {
   field.Load(Filled("vhVHvv"));
   field.Select(3, 4, 1);
   field.ItsGameStatus = GameField::GameStatusFailed;
@@ -131,23 +105,13 @@ TEST_F(GameFieldTest, ResetLaysTheCheckerboardAndEmptiesTheAccount) {
   EXPECT_EQ(field.ItsGameStatus, GameField::GameStatusNone);
   EXPECT_EQ(bonus->Points(), 0);
   EXPECT_EQ(bonus->Reserved(), 0);
-  // The pivot and the direction stay for the next deal to replace.
-  EXPECT_EQ(field.ItsCurrentX, 3);
-  EXPECT_EQ(field.ItsCurrentY, 4);
-  EXPECT_EQ(field.ItsCurrentD, 1);
-}
+  EXPECT_EQ(field.ItsBoard.ItsCurrentD, 1);
 
-TEST_F(GameFieldTest, AltFlipsEveryArrowAndLeavesTheHoles) {
-  const Board played = {"HhVvHH", "VVVVVV", "hhhhhh", "vHvHvH", "HHHHHH", "hVhVhV"};
-  field.Load(played);
-  field.GameAlt();
-  EXPECT_EQ(field.Dump(), (Board{"VvHhVV", "HHHHHH", "vvvvvv", "hVhVhV", "VVVVVV", "vHvHvH"}));
-  field.GameAlt();
-  EXPECT_EQ(field.Dump(), played);
-
+  // Without a gauge there is no account to empty.
+  field.SetGameBonus(nullptr);
+  bonus->SetPoints(5);
   field.GameReset();
-  for (int i = 0; i < 4; ++i) field.GameAlt();
-  EXPECT_EQ(field.Dump(), kCheckerboard);
+  EXPECT_EQ(bonus->Points(), 5);
 }
 
 // Hands out the scripted values, then 0.
@@ -162,42 +126,28 @@ class ScriptedRnd {
   ScopedRndSource source_{[this] { return next_ < values_.size() ? values_[next_++] : (++next_, 0.0); }};
 };
 
-TEST_F(GameFieldTest, TheDealShufflesThenDrawsTheStartPanel) {
-  const struct {
-    double rx, ry;
-    int x, y;
-  } cases[] = {{0.5, 0.25, 0, 3}, {0.999, 0.0, 5, 0}, {0.0056, 0.0078, 5, 1}, {0.00111, 0.9, 0, 0}};
-  for (const auto& tc : cases) {
-    SCOPED_TRACE(testing::Message() << tc.rx << ", " << tc.ry);
-    std::vector<double> draws;
-    for (int i = 0; i < 36; ++i) draws.push_back((i * 0.6180339887) - static_cast<int>(i * 0.6180339887));
-    draws.push_back(tc.rx);
-    draws.push_back(tc.ry);
-    field.Load(Filled("hvhvhv"));
-    field.ItsGameStatus = GameField::GameStatusComplete;
-    bonus->SetPoints(9);
+TEST_F(GameFieldTest, TheDealShufflesThenDrawsTheColumnThenTheRow) {
+  std::vector<double> draws;
+  for (int i = 0; i < 36; ++i) draws.push_back((i * 0.6180339887) - static_cast<int>(i * 0.6180339887));
+  draws.push_back(0.5);   // column 0
+  draws.push_back(0.25);  // row 3
+  field.Load(Filled("hvhvhv"));
+  field.ItsGameStatus = GameField::GameStatusComplete;
+  bonus->SetPoints(9);
 
-    ScriptedRnd rnd(draws);
-    field.GameMake();
-    EXPECT_EQ(rnd.Drawn(), 38u);  // one draw per element of the order, then two
-    EXPECT_EQ(field.ItsCurrentX, tc.x);
-    EXPECT_EQ(field.ItsCurrentY, tc.y);
-
-    int horizontal = 0, vertical = 0;
-    for (int y = 0; y < 6; ++y) {
-      for (int x = 0; x < 6; ++x) {
-        const auto& panel = field.ItsGameTable[x][y];
-        EXPECT_EQ(panel[GameField::LayerHole], 0);
-        EXPECT_EQ(panel[GameField::LayerArrow], field.ItsRandomOrder->GetOrder(6 * y + x) % 2);
-        (panel[GameField::LayerArrow] == GameField::ArrowHorizontal ? horizontal : vertical)++;
-      }
+  ScriptedRnd rnd(draws);
+  field.GameMake();
+  EXPECT_EQ(rnd.Drawn(), 38u);  // one draw per element of the order, then two
+  EXPECT_EQ(field.ItsBoard.ItsCurrentX, 0);
+  EXPECT_EQ(field.ItsBoard.ItsCurrentY, 3);
+  for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < 6; ++x) {
+      EXPECT_FALSE(field.ItsBoard.IsHoled(x, y));
+      EXPECT_EQ(field.ItsBoard.Arrow(x, y), field.ItsRandomOrder->GetOrder(6 * y + x) % 2);
     }
-    EXPECT_EQ(horizontal, 18);
-    EXPECT_EQ(vertical, 18);
-    EXPECT_EQ(field.ItsCurrentD, field.ItsGameTable[tc.x][tc.y][GameField::LayerArrow]);
-    EXPECT_EQ(field.ItsGameStatus, GameField::GameStatusNone);
-    EXPECT_EQ(bonus->Points(), 9);  // the deal leaves the account alone
   }
+  EXPECT_EQ(field.ItsGameStatus, GameField::GameStatusNone);
+  EXPECT_EQ(bonus->Points(), 9);  // the deal leaves the account alone
 }
 
 // Every pixel class of one axis: the cell it maps to, or dead.
@@ -216,9 +166,9 @@ TEST_F(GameFieldTest, ClickMappingAlongX) {
     // the left and right strips do nothing while a row is selected.
     Start({"VVVVVV", "VVVVVV", "HHHHHH", "VVVVVV", "VVVVVV", "VVVVVV"}, 0, 2, 0, 8);
     auto before = Take();
-    field.MouseClick(p.pixel, Px(2));
+    EXPECT_FALSE(field.Event_MouseDown(p.pixel, Px(2)));
     if (p.cell >= 0 && p.cell <= 5) {
-      Board expected = before.board;
+      Rows expected = before.board;
       expected[2][p.cell] = 'h';
       EXPECT_EQ(Take(), (Snapshot{expected, p.cell, 2, 1, 1, 8}));
     } else {
@@ -228,9 +178,9 @@ TEST_F(GameFieldTest, ClickMappingAlongX) {
     // Column 0 selected through its hole in row 2: only the side strips act.
     Start({"VVVVVV", "VVVVVV", "vHHHHH", "VVVVVV", "VVVVVV", "VVVVVV"}, 0, 2, 1, 8);
     before = Take();
-    field.MouseClick(p.pixel, Px(2));
+    EXPECT_FALSE(field.Event_MouseDown(p.pixel, Px(2)));
     if (p.cell == -1 || p.cell == 6) {
-      Board expected = before.board;
+      Rows expected = before.board;
       expected[2] = p.cell == -1 ? "HvHHHH" : "HHHHHv";
       EXPECT_EQ(Take(), (Snapshot{expected, 0, 2, 1, 2, 4}));
     } else {
@@ -240,14 +190,14 @@ TEST_F(GameFieldTest, ClickMappingAlongX) {
 }
 
 TEST_F(GameFieldTest, ClickMappingAlongY) {
-  const Board column2 = {"HHVHHH", "HHVHHH", "HHVHHH", "HHVHHH", "HHVHHH", "HHVHHH"};
+  const Rows column2 = {"HHVHHH", "HHVHHH", "HHVHHH", "HHVHHH", "HHVHHH", "HHVHHH"};
   for (const auto& p : kPixels) {
     SCOPED_TRACE(p.pixel);
     Start(column2, 2, 0, 1, 8);
     auto before = Take();
-    field.MouseClick(Px(2), p.pixel);
+    EXPECT_FALSE(field.Event_MouseDown(Px(2), p.pixel));
     if (p.cell >= 0 && p.cell <= 5) {
-      Board expected = before.board;
+      Rows expected = before.board;
       expected[p.cell][2] = 'v';
       EXPECT_EQ(Take(), (Snapshot{expected, 2, p.cell, 0, 1, 8}));
     } else {
@@ -258,9 +208,9 @@ TEST_F(GameFieldTest, ClickMappingAlongY) {
     // strips act, moving the hole with its panel.
     Start({"HHhHHH", "HHHHHH", "HHHHHH", "HHHHHH", "HHHHHH", "HHHHHH"}, 2, 0, 0, 8);
     before = Take();
-    field.MouseClick(Px(2), p.pixel);
+    EXPECT_FALSE(field.Event_MouseDown(Px(2), p.pixel));
     if (p.cell == -1 || p.cell == 6) {
-      Board expected = Filled("HHHHHH");
+      Rows expected = Filled("HHHHHH");
       expected[p.cell == -1 ? 1 : 5][2] = 'h';
       EXPECT_EQ(Take(), (Snapshot{expected, 2, 0, 0, 2, 4}));
     } else {
@@ -276,47 +226,6 @@ TEST_F(GameFieldTest, TheCornersNeverAct) {
       Start(Filled("hHVhVH"), 2, 3, d, 12);
       const auto before = Take();
       field.MouseClick(x, y);
-      EXPECT_EQ(Take(), before);
-    }
-  }
-}
-
-TEST_F(GameFieldTest, TheHoleRuleTakesOnlyAnOpenablePanel) {
-  const Board board = {"HHVVHH",   // (2,0) V outside column 3, (3,0) V in it
-                       "HHHHHH",   // (1,1) H outside row 2, (3,1) H in column 3
-                       "HHVhvH",   // row 2: H H V, holed H, the holed pivot (4,2), H
-                       "HHHHHH",  //
-                       "HHHhHH",   // (3,4) the holed pivot of the column case
-                       "HHHHHH"};
-  const struct {
-    const char* what;
-    int x, y, d;  // selection
-    int cx, cy;   // cell clicked
-    bool takes;
-  } cases[] = {
-      {"row: intact H in the row", 4, 2, 0, 1, 2, true},
-      {"row: intact H at the row's end", 4, 2, 0, 5, 2, true},
-      {"row: V in the row", 4, 2, 0, 2, 2, false},
-      {"row: holed H in the row", 4, 2, 0, 3, 2, false},
-      {"row: the holed pivot", 4, 2, 0, 4, 2, false},
-      {"row: H of another row", 4, 2, 0, 1, 1, false},
-      {"column: intact V in the column", 3, 4, 1, 3, 0, true},
-      {"column: H in the column", 3, 4, 1, 3, 1, false},
-      {"column: holed panel in the column", 3, 4, 1, 3, 2, false},
-      {"column: V of another column", 3, 4, 1, 2, 0, false},
-  };
-  for (const auto& tc : cases) {
-    SCOPED_TRACE(tc.what);
-    Start(board, tc.x, tc.y, tc.d, 0);
-    const auto before = Take();
-    EXPECT_FALSE(field.Event_MouseDown(Px(tc.cx), Px(tc.cy)));
-    if (tc.takes) {
-      Board expected = board;
-      char& c = expected[tc.cy][tc.cx];
-      c = static_cast<char>(c - 'A' + 'a');
-      // The hole becomes the pivot and the selection turns about it.
-      EXPECT_EQ(Take(), (Snapshot{expected, tc.cx, tc.cy, 1 - tc.d, 1, 0}));
-    } else {
       EXPECT_EQ(Take(), before);
     }
   }
@@ -338,39 +247,28 @@ TEST_F(GameFieldTest, ClicksCountOnlyWhilePlayWaitsForThem) {
   }
 }
 
-TEST_F(GameFieldTest, PaidShiftsMoveTheWholeLineWithWrapRound) {
-  // Row 0 and column 4 carry patterns that show every step of the turn.
-  const Board board = {"HvVhHV", "VVVVvV", "VVVVVV", "VVVVhV", "VVVVHV", "VVVVVV"};
-  auto withColumn4 = [&](const char* topToBottom) {
-    Board b = board;
-    for (int y = 0; y < 6; ++y) b[y][4] = topToBottom[y];
-    return b;
-  };
-  auto withRow0 = [&](const char* row) {
-    Board b = board;
-    b[0] = row;
-    return b;
-  };
+TEST_F(GameFieldTest, AStripClickPaysFourPointsAndShiftsItsLine) {
+  // One holed panel at (4, 0) shows which line moved, and which way.
+  const Rows board = With(Filled("VVVVVV"), 4, 0, 'h');
   const struct {
     const char* what;
     int d, x, y;  // pixel clicked
-    Board expected;
+    int holeX, holeY;
   } cases[] = {
-      {"top strip: column down", 0, 270, 10, withColumn4("VHvVhH")},
-      {"bottom strip: column up", 0, Px(4), 395, withColumn4("vVhHVH")},
-      {"left strip: row right", 1, 10, 50, withRow0("VHvVhH")},
-      {"right strip: row left", 1, 390, 50, withRow0("vVhHVH")},
+      {"top strip: column down", 0, 270, 10, 4, 1},
+      {"bottom strip: column up", 0, Px(4), 395, 4, 5},
+      {"left strip: row right", 1, 10, 50, 5, 0},
+      {"right strip: row left", 1, 390, 50, 3, 0},
   };
   for (const auto& tc : cases) {
     SCOPED_TRACE(tc.what);
-    // The pivot (4, 1) lies in the moved column for the row selection, so
-    // the selection stays on its row while another panel moves under it.
-    Start(board, 4, tc.d == 0 ? 1 : 0, tc.d, 5);
+    // The selection stays where it was, the shift waits for the test.
+    Start(board, 4, 1 - tc.d, tc.d, 5);
     field.MouseClick(tc.x, tc.y);
-    EXPECT_EQ(Take(), (Snapshot{tc.expected, 4, tc.d == 0 ? 1 : 0, tc.d, 2, 1}));
+    EXPECT_EQ(Take(), (Snapshot{With(Filled("VVVVVV"), tc.holeX, tc.holeY, 'h'), 4, 1 - tc.d, tc.d, 2, 1}));
 
     // With 3 points, or without a gauge, the same click does nothing.
-    Start(board, 4, tc.d == 0 ? 1 : 0, tc.d, 3);
+    Start(board, 4, 1 - tc.d, tc.d, 3);
     auto before = Take();
     field.MouseClick(tc.x, tc.y);
     EXPECT_EQ(Take(), before);
@@ -385,7 +283,7 @@ TEST_F(GameFieldTest, PaidShiftsMoveTheWholeLineWithWrapRound) {
 
 struct TestCase {
   const char* what;
-  Board board;
+  Rows board;
   int x, y, d;
   int level;
   int points;  // -1: no gauge linked
@@ -394,28 +292,24 @@ struct TestCase {
   int reserved;
 };
 
-Board Holed() { return Filled("hhhhhh"); }
-Board With(Board b, int x, int y, char c) {
-  b[y][x] = c;
-  return b;
-}
+Rows Holed() { return Filled("hhhhhh"); }
 
 TEST_F(GameFieldTest, TheDeadEndTestWeighsTheShiftsNeededAgainstThePoints) {
   constexpr int kNone = GameField::GameStatusNone, kFailed = GameField::GameStatusFailed,
                 kComplete = GameField::GameStatusComplete;
   // Row 0 selected; intact H in rows 3 (distance 3) and 5 (distance 1).
-  const Board need1 = With(With(With(Holed(), 2, 3, 'H'), 4, 5, 'H'), 1, 0, 'V');
+  const Rows need1 = With(With(With(Holed(), 2, 3, 'H'), 4, 5, 'H'), 1, 0, 'V');
   // Row 1 selected; the only intact H in row 5: min(4, 2).
-  const Board need2 = With(With(Holed(), 0, 5, 'H'), 3, 1, 'V');
+  const Rows need2 = With(With(Holed(), 0, 5, 'H'), 3, 1, 'V');
   // Row 0 selected; the only intact H in row 3.
-  const Board need3 = With(Holed(), 5, 3, 'H');
+  const Rows need3 = With(Holed(), 5, 3, 'H');
   // Column 2 selected; every intact panel carries H, the holed ones V.
-  const Board need99 = {"vvvvvv", "HHHHHH", "HHHHHH", "HHHHHH", "HHHHHH", "HHHHHH"};
+  const Rows need99 = {"vvvvvv", "HHHHHH", "HHHHHH", "HHHHHH", "HHHHHH", "HHHHHH"};
   // Column 0 selected; the only intact V in column 5 (distance 1), or 3 (3).
-  const Board column1 = With(Holed(), 5, 2, 'V');
-  const Board column3 = With(With(Holed(), 3, 2, 'V'), 0, 3, 'H');
+  const Rows column1 = With(Holed(), 5, 2, 'V');
+  const Rows column3 = With(With(Holed(), 3, 2, 'V'), 0, 3, 'H');
   // Holed H panels in the selected row count for nothing.
-  const Board holedInLine = With(Filled("VVVVVV"), 3, 2, 'H');
+  const Rows holedInLine = With(Filled("VVVVVV"), 3, 2, 'H');
   const TestCase cases[] = {
       {"openable panel in the row", With(need1, 5, 0, 'H'), 0, 0, 0, 1, 0, false, kNone, 0},
       {"openable panel in the column", With(Holed(), 0, 4, 'V'), 0, 1, 1, 1, 0, false, kNone, 0},
@@ -486,7 +380,7 @@ TEST_F(GameFieldTest, StartRequestsAndQueriesFollowThePhase) {
 TEST_F(GameFieldTest, ABackgroundChoiceIsTakenOnlyWhileWarmingUpOrReady) {
   TestFolder folder;
   auto file = FolderItem::FromPath(folder.WriteFile("chosen.png", "not really"));
-  const Board played = {"hvhvHV", "VVVVVV", "hhhhhh", "HHHHHH", "vvvvvv", "HVHVHV"};
+  const Rows played = {"hvhvHV", "VVVVVV", "hhhhhh", "HHHHHH", "vvvvvv", "HVHVHV"};
   const struct {
     int phase, sub;
     bool taken, resets;
@@ -538,16 +432,6 @@ TEST_F(GameFieldTest, PictureQueriesAndTheStampGoToTheModel) {
   EXPECT_FALSE(field.TestBackPictureName(""));
 }
 
-// Shows what the board queued on the application's sound player.
-class QueueProbe : public SoundPlayer {
- public:
-  std::vector<std::pair<std::shared_ptr<Sound>, int>> Queued() const {
-    std::vector<std::pair<std::shared_ptr<Sound>, int>> queued;
-    for (int i = 0; i <= SoundQueueBound; ++i) queued.emplace_back(SoundQueue[i], PriorityQueue[i]);
-    return queued;
-  }
-};
-
 TEST_F(GameFieldTest, MovesQueueTheirSoundsOnTheApplicationsPlayer) {
   ASSERT_TRUE(PanelSnd());
   ASSERT_TRUE(MoveSnd());
@@ -555,8 +439,8 @@ TEST_F(GameFieldTest, MovesQueueTheirSoundsOnTheApplicationsPlayer) {
   auto player = std::make_shared<QueueProbe>();
   app.ItsSoundPlayer = player;
   ScopedApplication registered(&app);
-  using Queue = std::vector<std::pair<std::shared_ptr<Sound>, int>>;
-  const Board board = {"HHhHHH", "VVVVVV", "VVVVVV", "VVVVVV", "VVVVVV", "VVVVVV"};
+  using Queue = QueueProbe::Queue;
+  const Rows board = {"HHhHHH", "VVVVVV", "VVVVVV", "VVVVVV", "VVVVVV", "VVVVVV"};
   const struct {
     const char* what;
     int x, y;
@@ -570,7 +454,7 @@ TEST_F(GameFieldTest, MovesQueueTheirSoundsOnTheApplicationsPlayer) {
   };
   for (const auto& tc : cases) {
     SCOPED_TRACE(tc.what);
-    player->Constructor();  // an empty queue
+    player->Take();
     Start(board, 2, 0, 0, 4);
     field.MouseClick(tc.x, tc.y);
     EXPECT_EQ(player->Queued(), tc.queued);

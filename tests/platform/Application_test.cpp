@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -7,6 +8,7 @@
 #include <QUrl>
 
 #include "platform/Application.h"
+#include "platform/Canvas.h"
 #include "platform/FolderItem.h"
 #include "platform/MouseCursor.h"
 #include "platform/TestSeams.h"
@@ -46,6 +48,38 @@ TEST(Utilities, SeamsReplaceAndRestoreTheSources) {
   const double b = Microseconds();
   EXPECT_GT(a, 1234.0);
   EXPECT_LE(a, b);
+}
+
+TEST(Utilities, MouseDownFollowsTheButtonsAndItsSeam) {
+  // Nothing is held in a headless run.
+  EXPECT_FALSE(System::MouseDown());
+  {
+    ScopedMouseDown held(true);
+    EXPECT_TRUE(System::MouseDown());
+  }
+  EXPECT_FALSE(System::MouseDown());
+}
+
+TEST(Utilities, AScopedPointerLiesAtAControlsPointAndGoesBack) {
+  const QPoint before = QCursor::pos();
+  Window window;
+  window.SetSize(100, 80);
+  Canvas canvas(&window);
+  canvas.SetBounds(20, 10, 40, 30);
+  Canvas alone;
+  alone.SetBounds(5, 6, 30, 20);
+  {
+    ScopedPointer pointer(canvas, 3, 4);
+    EXPECT_EQ(canvas.MouseX(), 23);
+    EXPECT_EQ(canvas.MouseY(), 14);
+    pointer.MoveTo(-2, 50);
+    EXPECT_EQ(canvas.MouseX(), 18);
+    EXPECT_EQ(canvas.MouseY(), 60);
+    ScopedPointer second(alone, 7, 8);
+    EXPECT_EQ(alone.MouseX() - alone.Left(), 7);
+    EXPECT_EQ(alone.MouseY() - alone.Top(), 8);
+  }
+  EXPECT_EQ(QCursor::pos(), before);
 }
 
 TEST(Application, RegisterMakesTheCurrentObject) {
