@@ -29,3 +29,7 @@ class Menu : public MenuBar {
 // (The function hides the class's name where both are seen: the class is
 // `class Menu` there.)
 std::shared_ptr<class Menu> Menu();
+
+// The item File > Close ("FileClose") in the application's menu bar;
+// nullptr while no application object with a bar is registered.
+std::shared_ptr<MenuItem> FileClose();
