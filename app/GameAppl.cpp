@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "app/AboutWindow.h"
+#include "app/HelpWindow.h"
 #include "app/MainWindow.h"
+#include "app/Menu.h"
 #include "components/ApplPreferences.h"
 #include "components/Resources.h"
 #include "components/SoundPlayer.h"
@@ -32,12 +35,6 @@ class WaitCursorOff {
  private:
   Application& app_;
 };
-
-std::shared_ptr<MenuItem> ApplicationMenuItem(const std::string& name, int index = -1) {
-  Appl* app = App();
-  if (app == nullptr || !app->MenuBar()) return nullptr;
-  return index < 0 ? app->MenuBar()->FindItem(name) : app->MenuBar()->FindItem(name, index);
-}
 
 }  // namespace
 
@@ -83,12 +80,13 @@ void GameAppl::Event_EnableMenuItems() {
 }
 
 bool GameAppl::_AppleAbout_Action() {
-  // The About window is shown here once it exists.
+  AboutWindow()->ShowModal();
   return true;
 }
 
 bool GameAppl::_HelpApp_Action() {
-  // The Help window is shown here once it exists.
+  // Modeless; the accessor gives the open Help window, so there is one.
+  HelpWindow()->Show();
   return true;
 }
 
@@ -99,7 +97,3 @@ bool GameAppl::_GameMenuSoundVol_Action(int index) {
   if (ItsPrefs) ItsPrefs->SetPartData(ItsSoundPlayer->SaveData(), SettingsPosition::Volume);
   return true;
 }
-
-std::shared_ptr<MenuItem> GameMenuSoundVol(int index) { return ApplicationMenuItem("GameMenuSoundVol", index); }
-
-std::shared_ptr<MenuItem> FileClose() { return ApplicationMenuItem("FileClose"); }

@@ -7,7 +7,6 @@
 #include "components/Appl.h"
 
 class FolderItem;
-class MenuItem;
 
 class GameAppl : public Appl {
  public:
@@ -28,9 +27,3 @@ class GameAppl : public Appl {
   // step's letter.
   bool _GameMenuSoundVol_Action(int index) override;
 };
-
-// The volume item of that index (0 to 9) in the application's menu bar;
-// nullptr when there is none.
-std::shared_ptr<MenuItem> GameMenuSoundVol(int index);
-// File > Close in the application's menu bar; nullptr when there is none.
-std::shared_ptr<MenuItem> FileClose();

@@ -10,6 +10,8 @@
 #include "components/PictureButton.h"
 #include "components/Resources.h"
 #include "components/SoundPlayer.h"
+#include "dialogs/CustomDialog.h"
+#include "dialogs/PictureDialog.h"
 #include "game/GameBonus.h"
 #include "game/GameField.h"
 #include "platform/Color.h"
@@ -245,12 +247,12 @@ bool MainWindow::_GameMenuStart_Action() {
 }
 
 bool MainWindow::_GameMenuCustom_Action() {
-  // The background chooser is shown here once it exists.
+  CustomDialog(*theGameField_)->ShowModal();
   return true;
 }
 
 bool MainWindow::_GameMenuPicture_Action() {
-  // The picture conversion dialog is shown here once it exists.
+  PictureDialog(*theGameField_)->ShowModal();
   return true;
 }
 

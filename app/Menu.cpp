@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/Application.h"
+
 namespace {
 // An item as the build gives it: name, AutoEnable, text and shortcut, in
 // this order.
@@ -89,4 +91,16 @@ std::shared_ptr<class Menu> Menu() {
   // Released when the program ends.
   static std::shared_ptr<class Menu> bar = std::make_shared<class Menu>();
   return bar;
+}
+
+std::shared_ptr<MenuItem> FileClose() {
+  Application* app = Application::Current();
+  if (app == nullptr || app->MenuBar() == nullptr) return nullptr;
+  return app->MenuBar()->FindItem("FileClose");
+}
+
+std::shared_ptr<MenuItem> GameMenuSoundVol(int index) {
+  Application* app = Application::Current();
+  if (app == nullptr || app->MenuBar() == nullptr) return nullptr;
+  return app->MenuBar()->FindItem("GameMenuSoundVol", index);
 }

@@ -55,6 +55,22 @@ void BackPicture::SetPicture(const std::shared_ptr<Picture>& picture) {
   g->ForeColor = RGB(255, 255, 255);
   g->FillRect(0, 0, BackSize, BackSize);
 
+  if (kind < 0) {
+    DrawSourceSquare(*g, source, kind);
+  } else if (kind % 2 == 1) {
+    for (int n = 0; n < TileCount; ++n) {
+      const int q = MixedPosition(n);
+      g->DrawPicture(source, TileSize * (n % TilesPerRow), TileSize * (n / TilesPerRow), TileSize,
+                     TileSize, TileSize * (q % TilesPerRow), ImageTop + TileSize * (q / TilesPerRow),
+                     TileSize, TileSize);
+    }
+  } else {
+    g->DrawPicture(source, 0, 0, BackSize, BackSize, 0, ImageTop, BackSize, BackSize);
+  }
+}
+
+void BackPicture::DrawSourceSquare(Graphics& g, const std::shared_ptr<Picture>& source, int32_t kind) {
+  if (!source) return;
   if (kind == PictureKindOrdinary) {
     const int w = source->Width();
     const int h = source->Height();
@@ -65,18 +81,9 @@ void BackPicture::SetPicture(const std::shared_ptr<Picture>& picture) {
       sx = (w - h) / 2;
       side = h;
     }
-    g->DrawPicture(source, 0, 0, BackSize, BackSize, sx, sy, side, side);
+    g.DrawPicture(source, 0, 0, BackSize, BackSize, sx, sy, side, side);
   } else if (kind == PictureKindExact) {
-    g->DrawPicture(source, 0, 0);
-  } else if (kind % 2 == 1) {
-    for (int n = 0; n < TileCount; ++n) {
-      const int q = MixedPosition(n);
-      g->DrawPicture(source, TileSize * (n % TilesPerRow), TileSize * (n / TilesPerRow), TileSize,
-                     TileSize, TileSize * (q % TilesPerRow), ImageTop + TileSize * (q / TilesPerRow),
-                     TileSize, TileSize);
-    }
-  } else {
-    g->DrawPicture(source, 0, 0, BackSize, BackSize, 0, ImageTop, BackSize, BackSize);
+    g.DrawPicture(source, 0, 0);
   }
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 class FolderItem;
+class Graphics;
 class Picture;
 
 // The stamp's signature: four one-byte characters, first byte most
@@ -71,6 +72,13 @@ class BackPicture {
   void StampPicture(const std::shared_ptr<Picture>& picture, int32_t mode);
   // Whether "picts" holds a sub-folder (a group) of that name.
   bool TestPictureName(const std::string& name);
+
+  // Draws source at (0, 0) of g as the background is made from it: an
+  // ordinary picture (kind PictureKindOrdinary) as its largest centred square
+  // scaled to 400 x 400, the odd pixel left at the bottom or right; an exact
+  // one as it is. Other kinds draw nothing. Also the conversion's way from a
+  // chosen picture to its image.
+  static void DrawSourceSquare(Graphics& g, const std::shared_ptr<Picture>& source, int32_t kind);
 
   // For writers of converted pictures: draws the 400 x 400 source into
   // rows 32 to 431 of the 400 x 432 destination, tile-mixed, so that the

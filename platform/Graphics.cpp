@@ -210,9 +210,16 @@ void PaintImage(QPainter& painter, int width, int height, const QImage& src, con
     painter.drawImage(QPoint(static_cast<int>(at.x + (part.x() - at.sx)), static_cast<int>(at.y + (part.y() - at.sy))),
                       src, part);
   } else if (smooth) {
-    // A copy of just the part, so smoothing cannot pull in pixels from
-    // outside the source rectangle.
-    painter.drawImage(dest, src.copy(part));
+    // Just the part, so smoothing cannot pull in pixels from outside the
+    // source rectangle: a view on the source's own rows where the pixels
+    // allow it, so a large source costs no second surface.
+    if (src.depth() == 32) {
+      const QImage view(src.constScanLine(part.y()) + static_cast<qsizetype>(part.x()) * 4, part.width(),
+                        part.height(), src.bytesPerLine(), src.format());
+      painter.drawImage(dest, view);
+    } else {
+      painter.drawImage(dest, src.copy(part));
+    }
   } else {
     painter.drawImage(dest, src, QRectF(part));
   }

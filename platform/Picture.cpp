@@ -7,6 +7,7 @@
 
 #include "platform/FolderItem.h"
 #include "platform/Graphics.h"
+#include "platform/internal/FileSystemInternal.h"
 #include "platform/internal/GraphicsTarget.h"
 #include "platform/internal/PictureImpl.h"
 
@@ -297,7 +298,7 @@ bool Picture::Save(const std::shared_ptr<FolderItem>& file, SaveFormat format, i
   if (!file) return false;
   const std::string path = file->NativePath();
   const char* writerFormat = WriterFormat(format);
-  if (path.empty() || !writerFormat) return false;
+  if (path.empty() || !writerFormat || fsinternal::OutputCreationFails()) return false;
   QImage image = ImageForSave(*impl_, format);
   if (image.isNull()) return false;
 
@@ -313,6 +314,15 @@ bool Picture::Save(const std::shared_ptr<FolderItem>& file, SaveFormat format, i
     return false;
   }
   return out.commit();
+}
+
+bool Picture::Save(const std::shared_ptr<FolderItem>& file, int formatCode, int quality) {
+  switch (formatCode) {
+    case SaveAsPNG: return Save(file, SaveFormat::PNG, quality);
+    case SaveAsJPEG: return Save(file, SaveFormat::JPEG, quality);
+    case SaveAsWindowsBMP: return Save(file, SaveFormat::BMP, quality);
+  }
+  return false;
 }
 
 bool Picture::IsExportFormatSupported(const std::string& typeIdentifier) {

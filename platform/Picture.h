@@ -54,9 +54,16 @@ class Picture : public std::enable_shared_from_this<Picture> {
   std::shared_ptr<class RGBSurface> RGBSurface();
 
   enum class SaveFormat { PNG, BMP, JPEG };
-  // Writes the picture at its depth. quality 0..100 (used by JPEG).
-  // false when the file cannot be written.
+  // Writes the picture at its depth. quality 0..100 (used by JPEG; -1 the
+  // writer's default). false when the file cannot be written; an existing
+  // file is then left as it was.
   bool Save(const std::shared_ptr<FolderItem>& file, SaveFormat format, int quality = 100);
+  // The framework's format codes for the same writers.
+  static constexpr int SaveAsPNG = 150;
+  static constexpr int SaveAsJPEG = 151;
+  static constexpr int SaveAsWindowsBMP = 350;
+  // Save by format code; false for a code that names no writer.
+  bool Save(const std::shared_ptr<FolderItem>& file, int formatCode, int quality);
   // Whether a format given by its type identifier ("public.png",
   // "com.microsoft.bmp", "public.jpeg") can be written.
   static bool IsExportFormatSupported(const std::string& typeIdentifier);

@@ -130,6 +130,8 @@ TextOutputStream::~TextOutputStream() {
 
 // ---- StreamFaults ------------------------------------------------------
 
+bool fsinternal::OutputCreationFails() { return failCreate; }
+
 namespace StreamFaults {
 void FailWritesAfter(long long bytes) { writeBudget = bytes < 0 ? -1 : bytes; }
 void FailNextClose(bool fail) { failNextClose = fail; }

@@ -51,7 +51,7 @@ namespace StreamFaults {
 void FailWritesAfter(long long bytes);
 // The next Close of an output stream reports failure (after closing).
 void FailNextClose(bool fail);
-// Creating output streams fails.
+// Creating output streams fails, and so does saving a picture.
 void FailCreate(bool fail);
 void Reset();
 }  // namespace StreamFaults

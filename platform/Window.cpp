@@ -305,6 +305,10 @@ bool Window::IsOpen() const {
          impl_->state == State::Open;
 }
 
+bool Window::IsShown() const {
+  return impl_->state == State::Open && impl_->widget && impl_->widget->isVisible();
+}
+
 void Window::Open() {
   if (impl_->state != State::New) return;
   openWindows.insert(openWindows.begin(), this);

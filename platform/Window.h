@@ -94,6 +94,8 @@ class Window : public std::enable_shared_from_this<Window> {
   // application quits when this was the last window and AutoQuit is set.
   void Close();
   bool IsOpen() const;
+  // Whether the window is on the screen now: open, Visible and shown.
+  bool IsShown() const;
   // Repaints at once everything marked for repainting.
   void UpdateNow();
 

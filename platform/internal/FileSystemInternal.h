@@ -1,5 +1,5 @@
 #pragma once
-// Shared between FolderItem.cpp and MacFiles.cpp; not for use outside platform/.
+// Shared between platform's file code; not for use outside platform/.
 #include <sys/types.h>
 
 #include <cstdint>
@@ -33,5 +33,9 @@ void SyncFolderAt(int folder, const std::string& path);
 // Opens a regular file only, without blocking on a FIFO or device in its
 // place; the descriptor it gives is back in blocking mode. -1 otherwise.
 int OpenRegular(const std::string& path, int flags, mode_t mode = 0);
+
+// The stream-fault seam asks that creating output fails (text streams and
+// picture saves alike).
+bool OutputCreationFails();
 
 }  // namespace fsinternal

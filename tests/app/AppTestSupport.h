@@ -31,7 +31,7 @@
 #include "platform/Sound.h"
 #include "platform/TestSeams.h"
 #include "platform/Timer.h"
-#include "tests/platform/InputDriver.h"
+#include "tests/platform/RealInput.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestFolder.h"
 
@@ -94,7 +94,7 @@ class GameShell : public testing::Test {
     window = MainWindow();
     // The test plays the clock: the platform timer never fires by itself.
     window->GameHeltz()->SetMode(Timer::ModeOff);
-    EXPECT_TRUE(InputDriver::WaitExposed(*window));
+    EXPECT_TRUE(WaitExposed(*window));
     board = window->TheGameField();
     gauge = window->TheGameBonus();
     button = window->TheStartButton();
@@ -112,6 +112,12 @@ class GameShell : public testing::Test {
   }
   void Ticks(int n) {
     for (int i = 0; i < n; ++i) Tick();
+  }
+  // A click, or the pointer moving, at a point of one of the window's
+  // controls, in the control's own coordinates.
+  void ClickOn(const Control& control, int x, int y) { ClickAt(*window, control.Left() + x, control.Top() + y); }
+  void HoverOn(const Control& control, int x, int y) {
+    MovePointerTo(*window, control.Left() + x, control.Top() + y);
   }
   // Warm-up over: the board is ready.
   void StartUpReady() {
@@ -136,9 +142,9 @@ class GameShell : public testing::Test {
           if (whenReady && !main->TheGameField()->IsGameReady()) return false;
           if (during) during();
           if (ending == Ending::Quit) {
-            EXPECT_TRUE(InputDriver::Choose(*main, "終了"));
+            EXPECT_TRUE(ChooseFromMenu(*main, "終了"));
           } else {
-            InputDriver::CloseFromTitleBar(*main);
+            CloseFromTitleBar(*main);
           }
           return true;
         },

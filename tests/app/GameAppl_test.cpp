@@ -3,6 +3,7 @@
 // come before its Open.
 #include <gtest/gtest.h>
 
+#include "app/Menu.h"
 #include "platform/FolderItem.h"
 #include "platform/Menu.h"
 #include "tests/app/AppTestSupport.h"
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ApplEvents, AVolumeItemSetsTheStepPlaysTheSampleAtOnceAndStoresItsLetter) {
   StartUpReady();
   const size_t before = SoundOutput::Recorded().size();
-  ASSERT_TRUE(InputDriver::Choose(*window, VolumeText(3)));
+  ASSERT_TRUE(ChooseFromMenu(*window, VolumeText(3)));
   EXPECT_EQ(App()->ItsSoundPlayer->RefVolume(), 3);
   // Heard at once, not at the end of a tick, at the new step's volume.
   ASSERT_EQ(SoundOutput::Recorded().size(), before + 1);
@@ -70,17 +71,17 @@ TEST_F(ApplEvents, AVolumeItemSetsTheStepPlaysTheSampleAtOnceAndStoresItsLetter)
   EXPECT_EQ(App()->ItsPrefs->GetData(), "D100000000");
 
   // Exactly the current item is checked, and it cannot be chosen again.
-  InputDriver::PeekMenu(*window, "ゲーム");
+  PeekMenu(*window, "ゲーム");
   for (int step = 0; step <= 9; ++step) {
-    const InputDriver::ShownItem item = InputDriver::Shown(*window, VolumeText(step));
+    const ShownMenuItem item = MenuItemShown(*window, VolumeText(step));
     ASSERT_TRUE(item.found) << step;
     EXPECT_EQ(item.checked, step == 3) << step;
     EXPECT_EQ(item.enabled, step != 3) << step;
   }
-  EXPECT_FALSE(InputDriver::Choose(*window, VolumeText(3)));
+  EXPECT_FALSE(ChooseFromMenu(*window, VolumeText(3)));
 
   // Mute: nothing is heard, and "0" is stored.
-  ASSERT_TRUE(InputDriver::Choose(*window, VolumeText(9)));
+  ASSERT_TRUE(ChooseFromMenu(*window, VolumeText(9)));
   EXPECT_EQ(App()->ItsSoundPlayer->RefVolume(), 9);
   EXPECT_EQ(SoundOutput::Recorded().size(), before + 1);
   EXPECT_EQ(App()->ItsPrefs->GetData(), "0100000000");

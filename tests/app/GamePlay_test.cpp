@@ -25,10 +25,10 @@ class GamePlay : public GameShell {
   // disabled, or something between.
   enum class Items { On, Off, Mixed };
   Items GameItems() {
-    InputDriver::PeekMenu(*window, "ゲーム");
+    PeekMenu(*window, "ゲーム");
     int on = 0;
     for (const char* text : {"開始", "先読み判定", "背景...", "画像変換..."}) {
-      on += InputDriver::Shown(*window, text).enabled ? 1 : 0;
+      on += MenuItemShown(*window, text).enabled ? 1 : 0;
     }
     return on == 4 ? Items::On : on == 0 ? Items::Off : Items::Mixed;
   }
@@ -39,8 +39,8 @@ class GamePlay : public GameShell {
     Heard heard;
     const std::vector<std::string> played = Tick();
     // The tick showed what it drew before it ended.
-    EXPECT_FALSE(InputDriver::RepaintPending(*board));
-    EXPECT_FALSE(InputDriver::RepaintPending(*gauge));
+    EXPECT_FALSE(RepaintPending(*board));
+    EXPECT_FALSE(RepaintPending(*gauge));
     for (const std::string& name : played) {
       if (name == "KnockSnd.wav") {
         ++knocks;
@@ -56,10 +56,9 @@ class GamePlay : public GameShell {
   void StartWithTheButton() {
     ASSERT_TRUE(button->RefButtonEnable());
     ASSERT_EQ(GameItems(), Items::On);
-    InputDriver::Hover(*button, 16, 16);
+    HoverOn(*button, 16, 16);
     EXPECT_EQ(button->MouseCursor(), ButtonCursor());
-    InputDriver::Press(*button, 16, 16);
-    InputDriver::Release(*button, 16, 16);
+    ClickOn(*button, 16, 16);
     EXPECT_FALSE(button->RefButtonEnable());
     EXPECT_EQ(button->MouseCursor(), nullptr);
     EXPECT_EQ(GameItems(), Items::Off);
@@ -83,7 +82,7 @@ class GamePlay : public GameShell {
       const BoardMove& move = plan[i];
       SCOPED_TRACE(testing::Message() << "move " << i << " at " << move.x << ", " << move.y);
       const int pointsBefore = GaugePeek::Points(*gauge);
-      InputDriver::Click(*board, Px(move.x), Px(move.y));
+      ClickOn(*board, Px(move.x), Px(move.y));
       // Taken at once; the point and the test come with the ticks.
       EXPECT_EQ(BoardPeek::SubPhase(*board), move.IsShift() ? 2 : 1);
       EXPECT_EQ(GaugePeek::Points(*gauge), move.IsShift() ? pointsBefore - 4 : pointsBefore);
@@ -176,13 +175,13 @@ TEST_F(GamePlay, ClicksOutsideTheOpenablePanelsChangeNothing) {
   // A panel off the selected line, and a strip with no points to pay.
   const int offX = dealt.ItsCurrentD == Board::ArrowHorizontal ? dealt.ItsCurrentX : (dealt.ItsCurrentX + 1) % 6;
   const int offY = dealt.ItsCurrentD == Board::ArrowHorizontal ? (dealt.ItsCurrentY + 1) % 6 : dealt.ItsCurrentY;
-  InputDriver::Click(*board, Px(offX), Px(offY));
-  InputDriver::Click(*board, Px(0), Px(-1));
-  InputDriver::Click(*board, Px(-1), Px(0));
+  ClickOn(*board, Px(offX), Px(offY));
+  ClickOn(*board, Px(0), Px(-1));
+  ClickOn(*board, Px(-1), Px(0));
   EXPECT_EQ(BoardPeek::Of(*board), dealt);
   EXPECT_EQ(TickHeard(), Heard{});
   // The start button takes no click during the game.
-  InputDriver::Click(*button, 16, 16);
+  ClickOn(*button, 16, 16);
   EXPECT_EQ(BoardPeek::Phase(*board), GameField::GamePhasePlaying);
 }
 

@@ -3,7 +3,11 @@
 // item, closing.
 #include <gtest/gtest.h>
 
+#include "app/AboutWindow.h"
+#include "app/HelpWindow.h"
 #include "app/Menu.h"
+#include "dialogs/CustomDialog.h"
+#include "dialogs/PictureDialog.h"
 #include "components/Resources.h"
 #include "platform/Controls.h"
 #include "tests/app/AppTestSupport.h"
@@ -65,9 +69,9 @@ TEST_F(MainWindowTest, TheStartButtonIsEnabledByTheWarmUpAndDisabledByItsOwnClic
   StartUp();
   // Its three pictures and mask are set; disabled until the board is ready.
   EXPECT_FALSE(button->RefButtonEnable());
-  InputDriver::Hover(*button, 16, 16);
+  HoverOn(*button, 16, 16);
   EXPECT_EQ(button->MouseCursor(), nullptr);
-  InputDriver::Click(*button, 16, 16);
+  ClickOn(*button, 16, 16);
   Ticks(3);
   EXPECT_FALSE(button->RefButtonEnable());
   EXPECT_TRUE(board->IsGameInitial());
@@ -76,16 +80,16 @@ TEST_F(MainWindowTest, TheStartButtonIsEnabledByTheWarmUpAndDisabledByItsOwnClic
   EXPECT_TRUE(board->IsGameReady());
 
   // The hover cursor over the mask only.
-  InputDriver::Hover(*button, 1, 1);
+  HoverOn(*button, 1, 1);
   EXPECT_EQ(button->MouseCursor(), nullptr);
-  InputDriver::Hover(*button, 16, 16);
+  HoverOn(*button, 16, 16);
   EXPECT_EQ(button->MouseCursor(), ButtonCursor());
 
   // A press outside the mask does nothing; one inside disables the button
   // at once, and the next tick takes the start.
-  InputDriver::Click(*button, 1, 1);
+  ClickOn(*button, 1, 1);
   EXPECT_TRUE(button->RefButtonEnable());
-  InputDriver::Click(*button, 16, 16);
+  ClickOn(*button, 16, 16);
   EXPECT_FALSE(button->RefButtonEnable());
   EXPECT_FALSE(board->IsGameReady());
   EXPECT_EQ(BoardPeek::Phase(*board), GameField::GamePhaseReady);
@@ -106,10 +110,10 @@ std::ostream& operator<<(std::ostream& out, const GameItems& g) {
 }
 
 GameItems ShownGameItems(Window& front) {
-  InputDriver::PeekMenu(front, "ゲーム");
-  return {InputDriver::Shown(front, "開始").enabled, InputDriver::Shown(front, "先読み判定").enabled,
-          InputDriver::Shown(front, "背景...").enabled, InputDriver::Shown(front, "画像変換...").enabled,
-          InputDriver::Shown(front, "先読み判定").checked};
+  PeekMenu(front, "ゲーム");
+  return {MenuItemShown(front, "開始").enabled, MenuItemShown(front, "先読み判定").enabled,
+          MenuItemShown(front, "背景...").enabled, MenuItemShown(front, "画像変換...").enabled,
+          MenuItemShown(front, "先読み判定").checked};
 }
 
 TEST_F(MainWindowTest, TheGameItemsAreEnabledOnlyWhileTheBoardIsReadyAndTheMainWindowInFront) {
@@ -121,29 +125,31 @@ TEST_F(MainWindowTest, TheGameItemsAreEnabledOnlyWhileTheBoardIsReadyAndTheMainW
   EXPECT_EQ(ShownGameItems(*window), all);
   // What no code of the window enables, and what enables itself.
   for (const char* text : {"閉じる", "取り消し", "カット", "コピー", "ペースト", "消去"}) {
-    EXPECT_FALSE(InputDriver::Shown(*window, text).enabled) << text;
+    EXPECT_FALSE(MenuItemShown(*window, text).enabled) << text;
   }
   for (const char* text : {"効果音", "ぴよぷくについて...", "ぴよぷくの説明...", "終了"}) {
-    EXPECT_TRUE(InputDriver::Shown(*window, text).enabled) << text;
+    EXPECT_TRUE(MenuItemShown(*window, text).enabled) << text;
   }
 
-  // Another window in front: only its handler runs, so the items stay off.
-  auto other = NewWindow<Window>();
-  other->SetSize(100, 100);
-  other->Show();
-  EXPECT_EQ(ShownGameItems(*other), none);
-  other->Close();
+  // The Help window in front: only its handler runs, so the items stay off
+  // and File > Close is its own.
+  ASSERT_TRUE(ChooseFromMenu(*window, "ぴよぷくの説明..."));
+  auto help = FindWindow<class HelpWindow>();
+  ASSERT_TRUE(help);
+  EXPECT_EQ(ShownGameItems(*help), none);
+  EXPECT_TRUE(MenuItemShown(*help, "閉じる").enabled);
+  help->Close();
 
   // Cmd+T starts a game; from the request on the items are off, and Cmd+T
   // does nothing more.
-  ASSERT_TRUE(InputDriver::Activate(*window));
-  InputDriver::TypeShortcut(*window, 'T');
+  ASSERT_TRUE(MakeActive(*window));
+  TypeKey(*window, 't', true);
   EXPECT_EQ(BoardPeek::SubPhase(*board), 1);
   EXPECT_TRUE(button->RefButtonEnable());  // until the next tick
   EXPECT_EQ(ShownGameItems(*window), none);
   Tick();
   EXPECT_FALSE(button->RefButtonEnable());
-  InputDriver::TypeShortcut(*window, 'T');
+  TypeKey(*window, 't', true);
   Ticks(3);
   EXPECT_EQ(BoardPeek::Phase(*board), GameField::GamePhaseStarting);
   EXPECT_EQ(BoardPeek::SubPhase(*board), 3);
@@ -153,23 +159,64 @@ TEST_F(MainWindowTest, TheGameItemsAreEnabledOnlyWhileTheBoardIsReadyAndTheMainW
 TEST_F(MainWindowTest, TheLookAheadItemTogglesTheJudgementAndStoresIt) {
   StartUpReady();
   ASSERT_EQ(board->RefTestLevel(), 1);
-  ASSERT_TRUE(InputDriver::Choose(*window, "先読み判定"));
+  ASSERT_TRUE(ChooseFromMenu(*window, "先読み判定"));
   EXPECT_EQ(board->RefTestLevel(), 0);
   EXPECT_EQ(App()->ItsPrefs->GetData(), "1000000000");
   EXPECT_FALSE(ShownGameItems(*window).checked);
-  ASSERT_TRUE(InputDriver::Choose(*window, "先読み判定"));
+  ASSERT_TRUE(ChooseFromMenu(*window, "先読み判定"));
   EXPECT_EQ(board->RefTestLevel(), 1);
   EXPECT_EQ(App()->ItsPrefs->GetData(), "1100000000");
   EXPECT_TRUE(ShownGameItems(*window).checked);
 }
 
-TEST_F(MainWindowTest, TheBackgroundAndConversionItemsAreHandledWithoutClosingAnything) {
+TEST_F(MainWindowTest, TheBackgroundConversionAboutAndHelpItemsOpenTheirWindows) {
   StartUpReady();
-  EXPECT_TRUE(InputDriver::Choose(*window, "背景..."));
-  EXPECT_TRUE(InputDriver::Choose(*window, "画像変換..."));
-  EXPECT_TRUE(InputDriver::Choose(*window, "ぴよぷくについて..."));
-  EXPECT_TRUE(InputDriver::Choose(*window, "ぴよぷくの説明..."));
-  EXPECT_TRUE(window->IsOpen());
+  // The conversion dialog asks for its source file at once: cancelled.
+  ScopedFileDialogAnswers answers;
+  // The modal windows are closed from their own event loops; one left open
+  // after a few seconds fails the test rather than hanging it.
+  std::vector<std::string> opened;
+  OnceTimer closer(
+      50,
+      [&] {
+        Window* front = FrontWindow();
+        if (front == nullptr || front == window.get()) return false;
+        if (dynamic_cast<class CustomDialog*>(front) != nullptr) opened.push_back("chooser");
+        if (dynamic_cast<class AboutWindow*>(front) != nullptr) opened.push_back("about");
+        // The conversion dialog closes itself when no source is chosen.
+        if (dynamic_cast<class PictureDialog*>(front) != nullptr) return false;
+        front->Close();
+        return false;
+      },
+      true);
+  bool hung = false;
+  OnceTimer guard(3000, [&] {
+    hung = true;
+    std::vector<Window*> open;
+    for (int i = 0; i < WindowCount(); ++i) open.push_back(WindowAt(i));
+    for (Window* w : open) {
+      if (w != window.get()) w->Close();
+    }
+    return true;
+  });
+
+  EXPECT_TRUE(ChooseFromMenu(*window, "背景..."));
+  EXPECT_TRUE(ChooseFromMenu(*window, "画像変換..."));
+  EXPECT_TRUE(ChooseFromMenu(*window, "ぴよぷくについて..."));
+  EXPECT_EQ(opened, (std::vector<std::string>{"chooser", "about"}));
+  ASSERT_EQ(answers.Requests().size(), 1u);
+  EXPECT_EQ(answers.Requests()[0].filter, "image/pict;image/png;image/jpeg;image/x-bmp");
+  EXPECT_EQ(WindowCount(), 1);
+  closer.SetMode(Timer::ModeOff);
+
+  // The Help window is modeless, and there is only ever one.
+  EXPECT_TRUE(ChooseFromMenu(*window, "ぴよぷくの説明..."));
+  auto help = FindWindow<class HelpWindow>();
+  ASSERT_TRUE(help);
+  EXPECT_TRUE(ChooseFromMenu(*window, "ぴよぷくの説明..."));
+  EXPECT_EQ(FindWindow<class HelpWindow>(), help);
+  EXPECT_EQ(WindowCount(), 2);
+  EXPECT_FALSE(hung);
   EXPECT_TRUE(board->IsGameReady());
 }
 

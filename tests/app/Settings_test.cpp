@@ -34,8 +34,8 @@ TEST_F(SettingsAcrossRuns, AVolumeAndTheLookAheadChosenInOneRunHoldInTheNext) {
   RunOnce(
       [] {
         auto main = MainWindow();
-        EXPECT_TRUE(InputDriver::Choose(*main, "■■■■■■"));  // step 3
-        EXPECT_TRUE(InputDriver::Choose(*main, "先読み判定"));
+        EXPECT_TRUE(ChooseFromMenu(*main, "■■■■■■"));  // step 3
+        EXPECT_TRUE(ChooseFromMenu(*main, "先読み判定"));
       },
       true);
   EXPECT_EQ(SettingsFileBytes(), "00" "D000000000");

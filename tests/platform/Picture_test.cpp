@@ -13,6 +13,8 @@
 
 #include "platform/FolderItem.h"
 #include "platform/Graphics.h"
+#include "platform/TestSeams.h"
+#include "platform/TextStream.h"
 #include "platform/internal/PictureImpl.h"
 #include "tests/platform/NoHang.h"
 #include "tests/platform/PictureFiles.h"
@@ -227,6 +229,32 @@ TEST(Picture, SaveReportsFailure) {
   EXPECT_FALSE(p->Save(nullptr, Picture::SaveFormat::PNG));
   EXPECT_FALSE(p->Save(FolderItem::FromPath(folder.PathOf("missing/dir/p.png")), Picture::SaveFormat::PNG));
   EXPECT_FALSE(p->Save(FolderItem::FromPath(folder.Path()), Picture::SaveFormat::BMP));  // a folder
+}
+
+TEST(Picture, FormatCodesNameTheirWriters) {
+  TestFolder folder;
+  auto p = Gradient(6, 5);
+  const struct {
+    int code;
+    const char* magic;
+  } cases[] = {{Picture::SaveAsPNG, "\x89PNG"}, {Picture::SaveAsJPEG, "\xFF\xD8\xFF"}, {Picture::SaveAsWindowsBMP, "BM"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    const std::string path = folder.PathOf("p" + std::to_string(c.code));
+    ASSERT_TRUE(p->Save(FolderItem::FromPath(path), c.code, 80));
+    EXPECT_EQ(ReadAll(path).rfind(c.magic, 0), 0u);
+  }
+  EXPECT_FALSE(p->Save(FolderItem::FromPath(folder.PathOf("none")), 0, 80));
+  EXPECT_FALSE(FolderItem::FromPath(folder.PathOf("none"))->Exists());
+}
+
+TEST(Picture, AFailedSaveLeavesTheOldFileAsItWas) {
+  TestFolder folder;
+  const std::string path = folder.WriteFile("old.png", "old bytes");
+  ScopedStreamFaults faults;
+  StreamFaults::FailCreate(true);
+  EXPECT_FALSE(Gradient(4, 4)->Save(FolderItem::FromPath(path), Picture::SaveFormat::PNG));
+  EXPECT_EQ(ReadAll(path), "old bytes");
 }
 
 TEST(Picture, ExportFormats) {

@@ -127,12 +127,15 @@ TEST(Window, ShowModalHoldsUntilTheWindowClosesAndShowsItOnlyWhenVisible) {
   dialog->SetFrame(Window::FrameModalDialog);
   dialog->SetVisible(false);
   bool seenEarly = true, seenLater = false, modal = false;
+  bool shownEarly = true, shownLater = false;
   QTimer::singleShot(30, [&] {
     seenEarly = Widget(*dialog)->isVisible();
+    shownEarly = dialog->IsShown();
     dialog->SetVisible(true);
   });
   QTimer::singleShot(60, [&] {
     seenLater = Widget(*dialog)->isVisible();
+    shownLater = dialog->IsShown();
     modal = QApplication::activeModalWidget() == Widget(*dialog);
     dialog->Close();
   });
@@ -142,9 +145,12 @@ TEST(Window, ShowModalHoldsUntilTheWindowClosesAndShowsItOnlyWhenVisible) {
   }
   EXPECT_FALSE(seenEarly);
   EXPECT_TRUE(seenLater);
+  EXPECT_EQ(shownEarly, seenEarly);
+  EXPECT_EQ(shownLater, seenLater);
   EXPECT_TRUE(modal);
   EXPECT_FALSE(dialog->IsOpen());
   EXPECT_FALSE(Widget(*dialog)->isVisible());
+  EXPECT_FALSE(dialog->IsShown());
 }
 
 class StartApp : public Application {
