@@ -33,15 +33,27 @@ void TypeKey(Window& window, char key, bool control) {
   QTest::keyClick(target, key, control ? Qt::ControlModifier : Qt::NoModifier);
 }
 
-void ClickAt(Window& window, int x, int y) {
+namespace {
+// What lies at (x, y) of the window's content area, a control that takes
+// presses or else the content itself, and the point in its coordinates.
+// Decorations that let presses through are not found here, as the window
+// system passes them over too.
+QWidget* WidgetAt(Window& window, int x, int y, QPoint& local) {
   QWidget* content = window.impl().content;
-  if (content == nullptr) return;
+  if (content == nullptr) return nullptr;
   const QPoint point(x, y);
-  // Decorations that let presses through are not found here, as the window
-  // system passes them over too.
   QWidget* target = content->childAt(point);
   if (target == nullptr) target = content;
-  QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(content, point));
+  local = target->mapFrom(content, point);
+  return target;
+}
+}  // namespace
+
+void ClickAt(Window& window, int x, int y) {
+  QPoint local;
+  if (QWidget* target = WidgetAt(window, x, y, local)) {
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, local);
+  }
 }
 
 void PointerEnters(Control& control) {
@@ -65,15 +77,12 @@ bool IsShown(const Control& control) {
 }
 
 void MovePointerTo(Window& window, int x, int y) {
-  QWidget* content = window.impl().content;
-  if (content == nullptr) return;
-  const QPoint point(x, y);
-  QWidget* target = content->childAt(point);
-  if (target == nullptr) target = content;
-  const QPointF local = target->mapFrom(content, point);
-  QCursor::setPos(content->mapToGlobal(point));
-  QMouseEvent move(QEvent::MouseMove, local, target->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
-                   Qt::NoModifier);
+  QPoint local;
+  QWidget* target = WidgetAt(window, x, y, local);
+  if (target == nullptr) return;
+  QCursor::setPos(target->mapToGlobal(local));
+  QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(target->mapToGlobal(local)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(target, &move);
 }
 
