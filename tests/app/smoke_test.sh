@@ -40,7 +40,8 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 # The content area is 410 high; the menu bar lies above it.
 { [ "$HEIGHT" -gt 410 ] && [ "$HEIGHT" -lt 460 ]; } || fail "height $HEIGHT"
 
-xdotool key --window "$window" ctrl+q
+# The program quits on the key's press, so the release finds no window.
+xdotool key --window "$window" ctrl+q 2>/dev/null
 for _ in $(seq 1 200); do
   kill -0 $pid 2>/dev/null || break
   sleep 0.05
