@@ -98,3 +98,9 @@ std::shared_ptr<MenuItem> FileClose() {
   if (app == nullptr || app->MenuBar() == nullptr) return nullptr;
   return app->MenuBar()->FindItem("FileClose");
 }
+
+std::shared_ptr<MenuItem> GameMenuSoundVol(int index) {
+  Application* app = Application::Current();
+  if (app == nullptr || app->MenuBar() == nullptr) return nullptr;
+  return app->MenuBar()->FindItem("GameMenuSoundVol", index);
+}

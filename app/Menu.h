@@ -33,3 +33,6 @@ std::shared_ptr<class Menu> Menu();
 // The item File > Close ("FileClose") in the application's menu bar;
 // nullptr while no application object with a bar is registered.
 std::shared_ptr<MenuItem> FileClose();
+// The volume item of that index (0 to 9) in the application's menu bar;
+// nullptr when there is none.
+std::shared_ptr<MenuItem> GameMenuSoundVol(int index);

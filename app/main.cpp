@@ -1,3 +1,7 @@
 #include "app/Startup.h"
+#include "platform/Application.h"
 
-int main(int argc, char** argv) { return RunApplication(argc, argv); }
+int main(int argc, char** argv) {
+  PlatformInit(argc, argv);
+  return _Main();
+}

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFont>
 #include <QGuiApplication>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/FolderItem.h"
 #include "platform/MouseCursor.h"
 #include "platform/internal/ApplicationImpl.h"
+#include "platform/internal/FontWarmUp.h"
 #include "platform/internal/MouseCursorImpl.h"
 #include "platform/internal/WidgetImpl.h"
 
@@ -39,6 +41,7 @@ bool quitAsked = false;
 
 void PlatformInit(int& argc, char** argv) {
   if (QCoreApplication::instance() != nullptr) return;
+  StartFontWarmUp();
   if (argc <= 0 || argv == nullptr) {
     new QApplication(fallbackArgc, fallbackArgv);
   } else {
@@ -47,6 +50,12 @@ void PlatformInit(int& argc, char** argv) {
   }
   // Windows are closed by the game itself; AutoQuit decides when to stop.
   QApplication::setQuitOnLastWindowClosed(false);
+  // The menus, message boxes and file dialogs speak Japanese too: in the
+  // platform's Japanese font, as the controls' "System", their text needs
+  // no search for the glyphs a Latin font lacks.
+  QFont font = QApplication::font();
+  font.setFamily(FontFamily("System"));
+  QApplication::setFont(font);
   // Qt has taken out its own options by now.
   const QStringList arguments = QCoreApplication::arguments();
   for (qsizetype i = 1; i < arguments.size(); ++i) {

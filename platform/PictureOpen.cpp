@@ -123,44 +123,36 @@ bool BmpComplete(const uchar* d, qint64 n) {
   return offset + stride * height <= n;
 }
 
-// What a PNG's chunks tell before it is decoded.
-struct PngLayout {
-  bool complete = false;
-  int bitDepth = 0;
-};
+constexpr uchar kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 // The decoder allocates what a chunk's length declares before it reads the
 // chunk, so a few bytes can make it ask for gigabytes. A file is complete
 // when its chunks, each within the file, lead to the end chunk, whose
 // checksum alone may be missing (as Qt's reader allows).
-PngLayout WalkPng(const uchar* d, qint64 n) {
-  static constexpr uchar kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+bool PngComplete(const uchar* d, qint64 n) {
   constexpr qint64 kHeaderData = 13;
-  PngLayout layout;
-  if (n < 8 || std::memcmp(d, kSignature, 8) != 0) return layout;
+  if (n < 8 || std::memcmp(d, kPngSignature, 8) != 0) return false;
   for (qint64 i = 8; i + 8 <= n;) {
     const qint64 length = Be32(d + i);
     const uchar* type = d + i + 4;
     const qint64 data = i + 8;
-    if (i == 8) {
-      if (std::memcmp(type, "IHDR", 4) != 0 || length < kHeaderData || data + kHeaderData > n) return layout;
-      layout.bitDepth = d[data + 8];
+    if (i == 8 && (std::memcmp(type, "IHDR", 4) != 0 || length < kHeaderData || data + kHeaderData > n)) {
+      return false;
     }
-    if (std::memcmp(type, "IEND", 4) == 0) {
-      layout.complete = data + length <= n;
-      return layout;
-    }
-    if (length > 0x7FFFFFFF || data + length + 4 > n) return layout;
+    if (std::memcmp(type, "IEND", 4) == 0) return data + length <= n;
+    if (length > 0x7FFFFFFF || data + length + 4 > n) return false;
     i = data + length + 4;
   }
-  return layout;
+  return false;
 }
 
-// ---- PNGs with 16 bits a channel --------------------------------------
+// ---- PNGs ----------------------------------------------------------------
 //
-// Qt decodes these at 8 bytes a pixel, twice the surface before the surface
-// exists. libpng reduces the channels while it reads, row by row, straight
-// into the surface's format.
+// libpng reads every PNG itself, row by row, straight into the surface's
+// format: Qt would decode one of 16 bits a channel at 8 bytes a pixel, twice
+// the surface before the surface exists, and would look through its image
+// plugins before the first picture of the run, which costs a start-up as
+// much as decoding a large picture.
 
 struct PngSource {
   const uchar* data;
@@ -207,7 +199,7 @@ bool ReadPngRows(png_structp png, png_bytepp rows) {
   return true;
 }
 
-QImage DecodeDeepPng(const uchar* data, qint64 size) {
+QImage DecodePng(const uchar* data, qint64 size) {
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, FailPng, IgnorePngWarning);
   if (!png) return QImage();
   png_infop info = png_create_info_struct(png);
@@ -242,25 +234,18 @@ QImage DecodeDeepPng(const uchar* data, qint64 size) {
 
 // ---- The file as a whole -----------------------------------------------
 
-enum class FileCheck { Incomplete, Whole, WholeDeepPng };
-
-FileCheck CheckFile(QFile& file, const QByteArray& format) {
+// Whether the other formats' files are whole where it can be told.
+bool FileComplete(QFile& file, const QByteArray& format) {
   const bool jpeg = format == "jpeg" || format == "jpg";
   const bool bmp = format == "bmp";
-  const bool png = format == "png";
-  if (!jpeg && !bmp && !png) return FileCheck::Whole;
+  if (!jpeg && !bmp) return true;
   FileBytes bytes(file);
-  bool whole = false;
-  if (jpeg) {
-    whole = JpegComplete(bytes.data(), bytes.size());
-  } else if (bmp) {
-    whole = BmpComplete(bytes.data(), bytes.size());
-  } else {
-    const PngLayout layout = WalkPng(bytes.data(), bytes.size());
-    if (layout.complete && layout.bitDepth == 16) return FileCheck::WholeDeepPng;
-    whole = layout.complete;
-  }
-  return whole ? FileCheck::Whole : FileCheck::Incomplete;
+  return jpeg ? JpegComplete(bytes.data(), bytes.size()) : BmpComplete(bytes.data(), bytes.size());
+}
+
+bool HasPngSignature(QFile& file) {
+  const QByteArray head = file.peek(8);
+  return head.size() == 8 && std::memcmp(head.constData(), kPngSignature, 8) == 0;
 }
 
 }  // namespace
@@ -278,6 +263,13 @@ std::shared_ptr<Picture> Picture::Open(const std::shared_ptr<FolderItem>& file) 
   QFile in;
   if (!in.open(descriptor.fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) || in.size() <= 0) return nullptr;
 
+  if (HasPngSignature(in)) {
+    FileBytes bytes(in);
+    // The whole file first: the decoder allocates what a chunk declares.
+    if (!PngComplete(bytes.data(), bytes.size())) return nullptr;
+    return PictureFromImage(DecodePng(bytes.data(), bytes.size()));
+  }
+
   QImage image;
   {
     QImageReader reader(&in);
@@ -289,18 +281,12 @@ std::shared_ptr<Picture> Picture::Open(const std::shared_ptr<FolderItem>& file) 
     if (format.isEmpty()) return nullptr;
     // The whole file first: reading even the size may make a decoder act on
     // a chunk's declared length.
-    const FileCheck check = CheckFile(in, format);
-    if (check == FileCheck::Incomplete) return nullptr;
+    if (!FileComplete(in, format)) return nullptr;
     // The declared size, before anything is decoded or allocated.
     const QSize size = reader.size();
     if (!size.isValid() || size.width() < 1 || size.height() < 1) return nullptr;
     if (static_cast<long long>(size.width()) * size.height() > MaxPixels) return nullptr;
-    if (check == FileCheck::WholeDeepPng) {
-      FileBytes bytes(in);
-      image = DecodeDeepPng(bytes.data(), bytes.size());
-    } else {
-      image = reader.read();
-    }
+    image = reader.read();
   }  // the reader, with any buffers its decoder kept, is gone
   if (image.isNull()) return nullptr;
   return PictureFromImage(std::move(image));

@@ -19,6 +19,7 @@
 #include "platform/Controls.h"
 #include "platform/FolderItem.h"
 #include "platform/internal/ApplicationImpl.h"
+#include "platform/internal/FontWarmUp.h"
 #include "platform/internal/MenuImpl.h"
 #include "platform/internal/WidgetImpl.h"
 
@@ -53,6 +54,9 @@ void ReleaseLater(Window* window) {
 // The text a key press stands for (see Window::Event_KeyDown); false for a
 // modifier key on its own.
 bool KeyText(const QKeyEvent& event, std::string& key) {
+  // One character each; assigned by count, which GCC's -O3 does not mistake
+  // for an overlapping copy as it does a literal's.
+  char special = 0;
   switch (event.key()) {
     case Qt::Key_Shift:
     case Qt::Key_Control:
@@ -63,17 +67,19 @@ bool KeyText(const QKeyEvent& event, std::string& key) {
     case Qt::Key_NumLock:
       return false;
     case Qt::Key_Return:
-    case Qt::Key_Enter: key = "\r"; return true;
-    case Qt::Key_Tab: key = "\t"; return true;
-    case Qt::Key_Backspace: key = "\b"; return true;
-    case Qt::Key_Escape: key = "\x1b"; return true;
-    case Qt::Key_Delete: key = "\x7f"; return true;
-    case Qt::Key_Left: key = "\x1c"; return true;
-    case Qt::Key_Right: key = "\x1d"; return true;
-    case Qt::Key_Up: key = "\x1e"; return true;
-    case Qt::Key_Down: key = "\x1f"; return true;
+    case Qt::Key_Enter: special = '\r'; break;
+    case Qt::Key_Tab: special = '\t'; break;
+    case Qt::Key_Backspace: special = '\b'; break;
+    case Qt::Key_Escape: special = '\x1b'; break;
+    case Qt::Key_Delete: special = '\x7f'; break;
+    case Qt::Key_Left: special = '\x1c'; break;
+    case Qt::Key_Right: special = '\x1d'; break;
+    case Qt::Key_Up: special = '\x1e'; break;
+    case Qt::Key_Down: special = '\x1f'; break;
     default: key = event.text().toStdString(); return true;
   }
+  key.assign(1, special);
+  return true;
 }
 }  // namespace
 
@@ -377,6 +383,8 @@ void Window::showWidget() {
   if (widget == nullptr) return;
   if (!impl_->placed) {
     impl_->placed = true;
+    // The first layout of text needs the fonts.
+    FinishFontWarmUp();
     installMenuBar();
     place();
   }
