@@ -61,6 +61,12 @@ void BM_DecodePhoto(benchmark::State& state) {
   for (auto _ : state) {
     std::shared_ptr<Picture> picture;
     const long long growth = PeakGrowth([&] { picture = Picture::Open(ThePhoto().file); });
+    // Where the peak cannot be measured the call may not have been made:
+    // that is what to report, not a photo that failed to open.
+    if (growth < 0) {
+      state.SkipWithError("peak resident memory cannot be measured here");
+      return;
+    }
     if (!picture) {
       state.SkipWithError("the photo did not open");
       return;
@@ -95,6 +101,10 @@ void BM_ConvertPhoto(benchmark::State& state) {
     });
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
     spentMs += spent.count();
+    if (growth < 0) {
+      state.SkipWithError("peak resident memory cannot be measured here");
+      return;
+    }
     if (!converted || !FolderItem::FromPath(output)->Exists()) {
       state.SkipWithError("the photo was not converted");
       return;

@@ -88,7 +88,8 @@ void ApplPreferences::MacSave() {
   // Without a shadow the file would have to be written in place, where a
   // failed or interrupted write destroys it. The shadow falls back to the
   // file's own folder, so this is left only when that folder is out of
-  // reach, where nothing could be written anyway.
+  // reach, where nothing could be written anyway, or when every shadow name
+  // is taken.
   if (!shadow.RefShadowAvail()) return;
   std::shared_ptr<FolderItem> target = shadow.RefShadowFile();
   // Made afresh: a name taken since it was reserved is someone else's file,

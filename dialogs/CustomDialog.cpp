@@ -144,7 +144,9 @@ Label& CustomDialog::FolderText() { return *folderText_; }
 PushButton& CustomDialog::CreatorButton() { return *creatorButton_; }
 
 void CustomDialog::TheFileList_Open(Listbox&) { MakeList(); }
-void CustomDialog::TheFileList_Change(Listbox&) { ChangeItem(); }
+void CustomDialog::TheFileList_Change(Listbox&) {
+  if (!listing_) ChangeItem();
+}
 
 void CustomDialog::OkButton_Action(PushButton&) {
   SetPicture();
@@ -165,6 +167,7 @@ void CustomDialog::MakeList() {
   CommentCanvas().SetBackdrop(ItsCommentPicture);
 
   Listbox& list = TheFileList();
+  listing_ = true;
   list.DeleteAllRows();
   list.AddRow("＊標準の絵＊");
   list.SetListIndex(0);
@@ -192,6 +195,7 @@ void CustomDialog::MakeList() {
     }
     FolderText().SetText("pictsフォルダ内に " + std::to_string(n) + " 件有ります。");
   }
+  listing_ = false;
   ChangeItem();
 }
 

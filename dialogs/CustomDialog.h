@@ -65,6 +65,9 @@ class CustomDialog : public Window {
 
  private:
   GameField& board_;
+  // MakeList is filling the list: the selections it makes on the way are
+  // left to its closing evaluation, so a saved picture is opened only once.
+  bool listing_ = false;
   std::unique_ptr<Listbox> theFileList_;
   std::unique_ptr<Label> messageText_;
   std::unique_ptr<PushButton> okButton_;

@@ -49,8 +49,8 @@ void MakeRadioArray(Window* window, std::array<std::unique_ptr<RadioButton>, 3>&
 
 }  // namespace
 
-// Records its place on the window, as the framework's timers of a window do,
-// and hands its firing to the dialog.
+// A timer of the dialog's own, which hands its firing to the dialog's
+// handler.
 class PictureDialog::DialogTimer : public Timer {
  public:
   explicit DialogTimer(std::function<void(Timer&)> action) : action_(std::move(action)) {}

@@ -21,6 +21,17 @@ namespace {
 
 constexpr Color kGrey = RGB(0xCC, 0xCC, 0xCC);
 
+// Records the selected row at each evaluation.
+class CountingChooser : public CustomDialog {
+ public:
+  using CustomDialog::CustomDialog;
+  void ChangeItem() override {
+    evaluated.push_back(TheFileList().ListIndex());
+    CustomDialog::ChangeItem();
+  }
+  std::vector<int> evaluated;
+};
+
 // Records the names the chooser hands over.
 class ChoiceBoard : public OpenedBoard {
  public:
@@ -269,6 +280,22 @@ TEST_F(Chooser, TheSavedNameIsPreselected) {
     }
     d->Close();
   }
+}
+
+// The rows selected while the list is filled are not evaluated on the way:
+// the saved picture is opened once, for the selection the listing ends with.
+TEST_F(Chooser, OpeningEvaluatesOnlyTheSelectionTheListingEndsWith) {
+  WriteSolidPng(folder, "picts/a.png", 10, 10, RGB(1, 2, 3));
+  WriteSolidPng(folder, "picts/b.png", 20, 30, RGB(1, 2, 3));
+  app.ItsPrefs->SetTailData("b.png", SettingsPosition::BackPictureName);
+  auto d = NewWindow<CountingChooser>(board);
+  EXPECT_EQ(d->evaluated, std::vector<int>{2});
+  EXPECT_EQ(d->MessageText().Text(), "このファイルを使用します。（20×30）");
+  // The player's selections are evaluated as they come.
+  d->TheFileList().SetListIndex(1);
+  d->TheFileList().SetListIndex(-1);
+  EXPECT_EQ(d->evaluated, (std::vector<int>{2, 1, -1}));
+  d->Close();
 }
 
 TEST_F(Chooser, OkAppliesTheChoiceAndCancelLeavesEverythingAlone) {
