@@ -60,7 +60,7 @@ void GameAppl::Event_OpenDocument(const std::shared_ptr<FolderItem>& item) {
   // During a game, a pending start or a result the document is ignored.
   if (!board || !(board->IsGameReady() || board->IsGameInitial())) return;
   if (!item || !item->Exists() || item->Directory()) return;
-  // Only to see that it is a picture; the board opens it again when it takes it.
+  // Only to see that it is a picture; it is opened again at the next game start.
   if (!Picture::Open(item)) return;
   ItsRequestedFile = item;
   MsgBox("一時的に“" + item->Name() + "”を背景として使用します。");

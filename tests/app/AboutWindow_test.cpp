@@ -10,23 +10,10 @@
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "platform/TestSeams.h"
-#include "platform/Timer.h"
 #include "tests/platform/RealInput.h"
+#include "tests/support/OnceFromTheLoop.h"
 
 namespace {
-
-// Runs an action once from the event loop.
-class Soon : public Timer {
- public:
-  Soon(int ms, std::function<void()> action) : action_(std::move(action)) {
-    SetPeriod(ms);
-    SetMode(ModeSingle);
-  }
-  void Event_Action() override { action_(); }
-
- private:
-  std::function<void()> action_;
-};
 
 class AboutWindowTest : public ::testing::Test {
  protected:
@@ -113,13 +100,17 @@ TEST_F(AboutWindowTest, AnyKeyOrClickThatReachesItClosesIt) {
 TEST_F(AboutWindowTest, ShownModallyItReturnsOnceAKeyHasClosedIt) {
   auto about = AboutWindow();
   bool typed = false;
-  Soon press(50, [&] {
+  OnceTimer press(50, [&] {
     typed = true;
     MakeActive(*about);
     TypeKey(*about, 'q');
+    return true;
   });
   // Should the key not close it, the test ends all the same, and fails.
-  Soon rescue(3000, [&] { about->Close(); });
+  OnceTimer rescue(3000, [&] {
+    about->Close();
+    return true;
+  });
   about->ShowModal();
   EXPECT_TRUE(typed);
   EXPECT_FALSE(about->IsOpen());

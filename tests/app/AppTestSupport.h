@@ -32,6 +32,7 @@
 #include "platform/TestSeams.h"
 #include "platform/Timer.h"
 #include "tests/platform/RealInput.h"
+#include "tests/support/OnceFromTheLoop.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestFolder.h"
 
@@ -47,22 +48,6 @@ struct BoardPeek : GameField {
 
 struct GaugePeek : GameBonus {
   static int Points(GameBonus& gauge) { return gauge.*(&GaugePeek::ItsValue); }
-};
-
-// Calls the action when it fires, once; or, repeating, every time until the
-// action says it is done.
-class OnceTimer : public Timer {
- public:
-  OnceTimer(int ms, std::function<bool()> action, bool repeat = false) : action_(std::move(action)) {
-    SetPeriod(ms);
-    SetMode(repeat ? ModeMultiple : ModeSingle);
-  }
-  void Event_Action() override {
-    if (action_ && action_()) SetMode(ModeOff);
-  }
-
- private:
-  std::function<bool()> action_;
 };
 
 class GameShell : public testing::Test {
