@@ -48,7 +48,8 @@ void PlatformInit(int& argc, char** argv) {
     savedArgc = argc;
     new QApplication(savedArgc, argv);
   }
-  // Windows are closed by the game itself; AutoQuit decides when to stop.
+  // Window counts the open windows itself and ends the run when the last one
+  // closes under AutoQuit; Qt's own rule would also count its message boxes.
   QApplication::setQuitOnLastWindowClosed(false);
   // The menus, message boxes and file dialogs speak Japanese too: in the
   // platform's Japanese font, as the controls' "System", their text needs
@@ -143,9 +144,6 @@ Application* Application::Current() { return currentApp; }
 
 int Application::Run() {
   if (qApp == nullptr) return 1;
-  // Window counts the open windows itself and quits when the last one closes
-  // under AutoQuit; Qt's own rule would also count its message boxes.
-  QApplication::setQuitOnLastWindowClosed(false);
   quitAsked = false;
 
   openingApplication = true;

@@ -119,6 +119,9 @@ bool BmpComplete(const uchar* d, qint64 n) {
   if (compression != 0 && compression != 3 && compression != 6) return true;
   if (width < 0) width = -width;
   if (height < 0) height = -height;
+  // Past the bound the size check refuses it, and the rows' bytes could
+  // overflow.
+  if (width * height > Picture::MaxPixels) return true;
   const qint64 stride = ((width * bits + 31) / 32) * 4;
   return offset + stride * height <= n;
 }

@@ -39,8 +39,20 @@ void Forget(std::vector<Window*>& list, Window* window) {
   list.erase(std::remove(list.begin(), list.end(), window), list.end());
 }
 
-// Lets go of the platform's hold once the event loop comes round: the close
-// may be running inside one of the window's own handlers.
+// A closed window's last hold, deleted later.
+class Release final : public QObject {
+ public:
+  explicit Release(std::shared_ptr<Window> window) : window_(std::move(window)) {}
+
+ private:
+  std::shared_ptr<Window> window_;
+};
+
+// Lets go of the platform's hold once control is back in the event loop that
+// ran the close: the close may be running inside one of the window's own
+// handlers, which may then wait in a loop of its own (a message box, a file
+// dialog, a modal window) before it returns. A deferred delete waits for that
+// handler; a queued call would run inside its loop.
 void ReleaseLater(Window* window) {
   auto it = std::find_if(heldWindows.begin(), heldWindows.end(),
                          [window](const std::shared_ptr<Window>& held) { return held.get() == window; });
@@ -48,7 +60,7 @@ void ReleaseLater(Window* window) {
   std::shared_ptr<Window> held = std::move(*it);
   heldWindows.erase(it);
   if (qApp == nullptr) return;
-  QMetaObject::invokeMethod(qApp, [held]() mutable { held.reset(); }, Qt::QueuedConnection);
+  (new Release(std::move(held)))->deleteLater();
 }
 
 // The text a key press stands for (see Window::Event_KeyDown); false for a

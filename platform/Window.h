@@ -24,8 +24,9 @@ class Control;
 // Closing. A closed window is never opened or shown again, and counts as
 // gone at once: it leaves the list of open windows, IsOpen turns false and
 // the accessor makes a new one. A window made by NewWindow is held by the
-// platform while it is open and released once the event loop has come round
-// after its close, so a handler of the window may close it and go on.
+// platform while it is open and released once control is back in the event
+// loop that ran its close, so a handler of the window may close it and go on,
+// also into a message box or a dialog of its own.
 class Window : public std::enable_shared_from_this<Window> {
  public:
   // Frames: a document window, or a modal dialog (no menu bar, no resizing).

@@ -24,6 +24,8 @@ namespace {
 
 using picturefiles::Be32;
 using picturefiles::Chunk;
+using picturefiles::Le16;
+using picturefiles::Le32;
 using picturefiles::PngHeader;
 using picturefiles::RgbaPng;
 using picturefiles::Zlib;
@@ -320,6 +322,8 @@ TEST(Picture, OpenRefusesWhatIsNoUsablePicture) {
       // before anything is decoded.
       {"huge.png", PngHeader(100000, 100000, 6) + Chunk("IEND", "")},
       {"hugedeep.png", PngHeader(100000, 100000, 6, 16) + Chunk("IEND", "")},
+      {"huge.bmp", "BM" + Le32(54) + Le32(0) + Le32(54) + Le32(40) + Le32(0x7FFFFFFF) + Le32(0x7FFFFFFF) + Le16(1) +
+                       Le16(32) + std::string(24, '\0')},
       // A chunk that runs past the end of the file, however short the file.
       {"longchunk.png", PngHeader(1, 1, 6) + Be32(1u << 30) + "tEXt" + "Comment"},
       {"halfdeep.png", deep.substr(0, deep.size() / 2)},

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QEventLoop>
-#include <QTimer>
-
 #include "platform/Timer.h"
+#include "tests/platform/LoopSupport.h"
 
 namespace {
 
@@ -16,13 +14,6 @@ class CountingTimer : public Timer {
   int fired = 0;
   std::function<void()> onAction;
 };
-
-// Lets the event loop run for a while.
-void Spin(int ms) {
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
-}
 
 TEST(Timer, StartsOffAndDoesNotFireUntilAModeIsSet) {
   CountingTimer t;

@@ -104,9 +104,33 @@ TEST(Window, AClosedWindowIsGoneAtOnceAndNeverReused) {
   // of the window's own handlers.
   first.reset();
   EXPECT_FALSE(weak.expired());
-  QCoreApplication::sendPostedEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(weak.expired());
   second->Close();
+}
+
+TEST(Window, AClosedWindowOutlivesTheHandlerThatClosedItAndTheLoopsItRan) {
+  Log log;
+  std::weak_ptr<LogWindow> weak = NewWindow<LogWindow>(log, "w");
+  bool goneInHandler = true;
+  QEventLoop loop;
+  QTimer::singleShot(0, [&] {
+    weak.lock()->Close();
+    // The handler goes on into a loop of its own, as a message box or a
+    // file dialog does; the window's widgets are still on its stack.
+    QEventLoop nested;
+    QMetaObject::invokeMethod(&nested, &QEventLoop::quit, Qt::QueuedConnection);
+    nested.exec();
+    goneInHandler = weak.expired();
+    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+  });
+  {
+    HangGuard guard;
+    loop.exec();
+  }
+  EXPECT_FALSE(goneInHandler);
+  // Back in the loop that ran the handler, it goes.
+  EXPECT_TRUE(weak.expired());
 }
 
 TEST(Window, AWindowThatClosesInItsOpenIsNeverSeen) {
@@ -318,6 +342,7 @@ TEST(Window, LateEventsReachNothingThatIsGone) {
   window->Close();
   window.reset();
   QCoreApplication::sendPostedEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(log, (Log{"w close"}));
   EXPECT_EQ(orphan->ParentWindow(), nullptr);
   EXPECT_EQ(orphan->impl().widget, nullptr);
