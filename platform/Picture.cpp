@@ -303,7 +303,8 @@ bool Picture::Save(const std::shared_ptr<FolderItem>& file, SaveFormat format, i
   if (image.isNull()) return false;
 
   // Written aside and moved into place, so a failed save leaves an existing
-  // file as it was.
+  // file as it was. Only where the folder takes no file beside it is an
+  // existing file written in place, as the one way to save there at all.
   QSaveFile out(QString::fromStdString(path));
   out.setDirectWriteFallback(true);
   if (!out.open(QIODevice::WriteOnly)) return false;

@@ -56,7 +56,8 @@ class Picture : public std::enable_shared_from_this<Picture> {
   enum class SaveFormat { PNG, BMP, JPEG };
   // Writes the picture at its depth. quality 0..100 (used by JPEG; -1 the
   // writer's default). false when the file cannot be written; an existing
-  // file is then left as it was.
+  // file is then left as it was, unless its folder takes no new file and it
+  // had to be written in place.
   bool Save(const std::shared_ptr<FolderItem>& file, SaveFormat format, int quality = 100);
   // The framework's format codes for the same writers.
   static constexpr int SaveAsPNG = 150;
