@@ -22,7 +22,6 @@
 #include "platform/FolderItem.h"
 #include "platform/Picture.h"
 #include "platform/TestSeams.h"
-#include "tests/support/ResidentMemory.h"
 
 namespace {
 
@@ -31,11 +30,6 @@ class Board : public GameField {
  public:
   Board() { Event_Open(); }
 };
-
-Photo& ThePhoto() {
-  static Photo photo;
-  return photo;
-}
 
 // Milliseconds of one bare decode, the median of three, timed right after
 // the benchmark that asks, so both see the same machine load.
@@ -53,26 +47,8 @@ double BareDecodeMilliseconds() {
 }
 
 void BM_DecodePhoto(benchmark::State& state) {
-  if (!ThePhoto().file) {
-    state.SkipWithError("the photo could not be made");
-    return;
-  }
   double peak = 0;
-  for (auto _ : state) {
-    std::shared_ptr<Picture> picture;
-    const long long growth = PeakGrowth([&] { picture = Picture::Open(ThePhoto().file); });
-    // Where the peak cannot be measured the call may not have been made:
-    // that is what to report, not a photo that failed to open.
-    if (growth < 0) {
-      state.SkipWithError("peak resident memory cannot be measured here");
-      return;
-    }
-    if (!picture) {
-      state.SkipWithError("the photo did not open");
-      return;
-    }
-    peak = std::max(peak, growth / kMiB);
-  }
+  if (!OpenPhotoMeasuringPeak(state, peak)) return;
   state.counters["PeakMiB"] = peak;
   state.counters["xSurface"] = peak / kSurfaceMiB;
 }

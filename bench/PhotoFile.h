@@ -1,6 +1,9 @@
 #pragma once
 // The benchmarks' photo: a 6000 x 4000 JPEG in a temporary folder, made once.
+#include <benchmark/benchmark.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <memory>
@@ -11,6 +14,7 @@
 #include "platform/FolderItem.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "tests/support/ResidentMemory.h"
 
 inline constexpr int kWidth = 6000;
 inline constexpr int kHeight = 4000;
@@ -47,3 +51,37 @@ struct Photo {
     if (!folder.empty()) std::filesystem::remove_all(folder, ec);
   }
 };
+
+// The photo, made at its first use and kept for the run.
+inline Photo& ThePhoto() {
+  static Photo photo;
+  return photo;
+}
+
+// Opens the photo once per iteration and keeps the largest peak resident
+// memory one open added, in MiB. false (with the benchmark marked failed)
+// when the photo is missing, does not open, or the peak cannot be measured.
+inline bool OpenPhotoMeasuringPeak(benchmark::State& state, double& peakMiB) {
+  if (!ThePhoto().file) {
+    state.SkipWithError("the photo could not be made");
+    return false;
+  }
+  peakMiB = 0;
+  for (auto _ : state) {
+    std::shared_ptr<Picture> picture;
+    const long long growth = PeakGrowth([&] { picture = Picture::Open(ThePhoto().file); });
+    // Where the peak cannot be measured the call may not have been made:
+    // that is what to report, not a photo that failed to open.
+    if (growth < 0) {
+      state.SkipWithError("peak resident memory cannot be measured here");
+      return false;
+    }
+    if (!picture) {
+      state.SkipWithError("the photo did not open");
+      return false;
+    }
+    peakMiB = std::max(peakMiB, growth / kMiB);
+    benchmark::DoNotOptimize(picture->Width());
+  }
+  return true;
+}

@@ -13,34 +13,15 @@
 #include "platform/Application.h"
 #include "platform/FolderItem.h"
 #include "platform/Picture.h"
-#include "tests/support/ResidentMemory.h"
 
 namespace {
 
 void BM_OpenPhotoJpeg(benchmark::State& state) {
-  static Photo photo;
-  if (!photo.file) {
-    state.SkipWithError("the photo could not be made");
-    return;
-  }
   double peak = 0;
-  for (auto _ : state) {
-    std::shared_ptr<Picture> picture;
-    const long long growth = PeakGrowth([&] { picture = Picture::Open(photo.file); });
-    if (growth < 0) {
-      state.SkipWithError("peak resident memory cannot be measured here");
-      return;
-    }
-    if (!picture) {
-      state.SkipWithError("the photo did not open");
-      return;
-    }
-    peak = std::max(peak, growth / kMiB);
-    benchmark::DoNotOptimize(picture->Width());
-  }
+  if (!OpenPhotoMeasuringPeak(state, peak)) return;
   state.counters["PeakMiB"] = peak;
   state.counters["SurfaceMiB"] = kSurfaceMiB;
-  state.counters["FileMiB"] = static_cast<double>(std::filesystem::file_size(photo.file->NativePath())) / kMiB;
+  state.counters["FileMiB"] = static_cast<double>(std::filesystem::file_size(ThePhoto().file->NativePath())) / kMiB;
 }
 BENCHMARK(BM_OpenPhotoJpeg)->Unit(benchmark::kMillisecond);
 
