@@ -22,8 +22,8 @@ class Appl : public Application {
   // The settings store, made and read when the application opens, written
   // when it closes.
   std::shared_ptr<ApplPreferences> ItsPrefs;
-  // A picture file opened from the Finder that the board has not yet taken
-  // over as its background; nullptr when none is pending.
+  // A picture file named on the command line or dropped on a window that the
+  // board has not yet taken over as its background; nullptr when none is pending.
   std::shared_ptr<FolderItem> ItsRequestedFile;
   // The one sound output.
   std::shared_ptr<SoundPlayer> ItsSoundPlayer;

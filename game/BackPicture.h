@@ -1,6 +1,7 @@
 #pragma once
 // The picture behind the board: which one is chosen (the standard picture, a
-// file in "picts", a group of files there, or a file opened from the Finder),
+// file in "picts", a group of files there, or a file named on the command
+// line or dropped on the window),
 // and the 400 x 400 buffer it is rendered into at each game start.
 //
 // Also the reader and writer of converted background pictures: 400 x 432

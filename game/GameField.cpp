@@ -145,7 +145,8 @@ void GameField::StepReady() {
     ItsSubPhase = 0;
     return;
   }
-  // A picture opened from the Finder, parked until the board could take it.
+  // A picture named on the command line or dropped on the window, parked
+  // until the board could take it.
   Appl* app = App();
   if (app == nullptr || !app->ItsRequestedFile) return;
   const auto file = app->ItsRequestedFile;
