@@ -266,7 +266,9 @@ void CustomDialog::SetPicture() {
   } else if (ItsItemStatus != ItemStatusStandard) {
     return;
   }
-  board_.SetBackPictureName(name);
+  // A choice the board refused (its file gone since it was selected) would
+  // only overwrite the stored background with a name that never worked.
+  if (!board_.SetBackPictureName(name)) return;
   if (ApplPreferences* prefs = Prefs()) prefs->SetTailData(name, SettingsPosition::BackPictureName);
 }
 

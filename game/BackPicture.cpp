@@ -105,23 +105,23 @@ void BackPicture::AddFile(const std::shared_ptr<FolderItem>& file) {
   ++ItsFileCount;
 }
 
-void BackPicture::SetPictureName(const std::string& name) {
+bool BackPicture::SetPictureName(const std::string& name) {
   if (name.empty()) {
     ItsPictureName = "";
     ItsPictureFile = nullptr;
     ItsFileCount = 0;
     ItsPictureStatus = PictureStatusChanged;
-    return;
+    return true;
   }
   auto picts = PictsFolder();
-  if (!picts) return;
+  if (!picts) return false;
   // Child refuses separators, "." and "..": a stored name stays inside "picts".
   auto item = picts->Child(name);
-  if (!item || !item->Exists()) return;
+  if (!item || !item->Exists()) return false;
 
   if (item->Directory()) {
     const int count = item->Count();
-    if (count == 0) return;
+    if (count == 0) return false;
     ItsPictureName = name;
     ItsPictureFile = nullptr;
     ItsFileCount = 0;
@@ -130,7 +130,7 @@ void BackPicture::SetPictureName(const std::string& name) {
       if (file && file->Exists() && file->Visible() && !file->Directory()) AddFile(file);
     }
     ItsPictureStatus = PictureStatusChanged;
-    return;
+    return true;
   }
 
   ItsPictureName = name;
@@ -138,6 +138,7 @@ void BackPicture::SetPictureName(const std::string& name) {
   ItsFileCount = 0;
   AddFile(item);
   ItsPictureStatus = PictureStatusChanged;
+  return true;
 }
 
 void BackPicture::SetPictureFile(const std::shared_ptr<FolderItem>& file) {

@@ -53,8 +53,9 @@ class BackPicture {
   // The buffer itself, shared: every later rendering shows through it.
   std::shared_ptr<Picture> GetPicture() const;
   // Chooses by name inside "picts": "" the standard picture, a file, or a
-  // group folder. A name that cannot be used leaves the previous choice.
-  void SetPictureName(const std::string& name);
+  // group folder. A name that cannot be used leaves the previous choice and
+  // gives false.
+  bool SetPictureName(const std::string& name);
   // Chooses one given file (already opened by the caller).
   void SetPictureFile(const std::shared_ptr<FolderItem>& file);
   // The game with the current picture was completed: a group offers another

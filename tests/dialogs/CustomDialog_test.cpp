@@ -32,13 +32,19 @@ class CountingChooser : public CustomDialog {
   std::vector<int> evaluated;
 };
 
+// The background model's choice, as the board holds it.
+struct ModelPeek : BackPicture {
+  static const std::string& Name(const BackPicture& model) { return model.*(&ModelPeek::ItsPictureName); }
+};
+
 // Records the names the chooser hands over.
 class ChoiceBoard : public OpenedBoard {
  public:
-  void SetBackPictureName(const std::string& name) override {
+  bool SetBackPictureName(const std::string& name) override {
     names.push_back(name);
-    OpenedBoard::SetBackPictureName(name);
+    return OpenedBoard::SetBackPictureName(name);
   }
+  const BackPicture& Model() const { return *ItsBackPicture; }
   std::vector<std::string> names;
 };
 
@@ -325,6 +331,40 @@ TEST_F(Chooser, OkAppliesTheChoiceAndCancelLeavesEverythingAlone) {
   d->OkButton().Push();
   EXPECT_EQ(board.names, (std::vector<std::string>{"", "a.png"}));
   EXPECT_EQ(Saved(), "a.png");
+}
+
+// A choice the board refuses must not overwrite the stored background, or
+// the next run starts with a picture that never worked.
+TEST_F(Chooser, OkStoresOnlyAChoiceTheBoardTook) {
+  WriteSolidPng(folder, "picts/mine.png", 10, 10, RGB(1, 2, 3));
+  WriteSolidPng(folder, "picts/gone.png", 10, 10, RGB(4, 5, 6));
+  WriteSolidPng(folder, "picts/new.png", 10, 10, RGB(7, 8, 9));
+  WriteSolidPng(folder, "picts/group/only.png", 10, 10, RGB(7, 8, 9));
+  app.ItsPrefs->SetTailData("mine.png", SettingsPosition::BackPictureName);
+  ASSERT_TRUE(board.SetBackPictureName("mine.png"));
+
+  const struct {
+    const char* row;
+    const char* deleted;  // between the selection and OK
+  } refused[] = {{"gone.png", "gone.png"}, {"group", "group/only.png"}};
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.row);
+    auto d = Opened();
+    Select(c.row);
+    ASSERT_TRUE(d->OkButton().Enabled());
+    ASSERT_TRUE(FolderItem::FromPath(Picts(c.deleted))->Delete());
+    d->OkButton().Push();
+    EXPECT_FALSE(d->IsOpen());
+    EXPECT_EQ(Saved(), "mine.png");
+    EXPECT_EQ(app.ItsPrefs->GetData(), "1100000000mine.png");
+    EXPECT_EQ(ModelPeek::Name(board.Model()), "mine.png");
+  }
+
+  auto d = Opened();
+  Select("new.png");
+  d->OkButton().Push();
+  EXPECT_EQ(Saved(), "new.png");
+  EXPECT_EQ(ModelPeek::Name(board.Model()), "new.png");
 }
 
 TEST_F(Chooser, TheCreatorButtonIsOfferedForForeignTypesOfConvertedPictures) {

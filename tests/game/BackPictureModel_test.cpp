@@ -281,13 +281,13 @@ TEST_F(BackPictureModel, UnusableNamesLeaveThePreviousChoice) {
   SavePicture(app_, "x.png", Solid(40, 40, kBlue));
   PictFile("a/b", kGreen);
   PictFile("a/c.png", kGreen);
-  model.SetPictureName("red.png");
+  EXPECT_TRUE(model.SetPictureName("red.png"));
   model.GameStart();
   const auto chosen = model.ItsFileArrey[0];
 
   for (const char* name : {"missing.png", "empty", "../x", "../x.png", "a/b", "./red.png", ".", "..", "/",
                            "a/", "picts"}) {
-    model.SetPictureName(name);
+    EXPECT_FALSE(model.SetPictureName(name)) << name;
     EXPECT_EQ(model.ItsPictureName, "red.png") << name;
     EXPECT_EQ(model.ItsFileCount, 1) << name;
     EXPECT_EQ(model.ItsFileArrey[0], chosen) << name;
