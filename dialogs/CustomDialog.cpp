@@ -2,6 +2,7 @@
 
 #include "components/Appl.h"
 #include "components/ApplPreferences.h"
+#include "game/BackPicture.h"
 #include "game/GameField.h"
 #include "platform/Canvas.h"
 #include "platform/Color.h"
@@ -21,17 +22,6 @@ constexpr const char* GameCreator = "Mupo";
 ApplPreferences* Prefs() {
   Appl* app = App();
   return app != nullptr ? app->ItsPrefs.get() : nullptr;
-}
-
-// A group's usable files: visible items that are not folders.
-int UsableFiles(const FolderItem& group) {
-  int usable = 0;
-  const int count = group.Count();
-  for (int i = 1; i <= count; ++i) {
-    auto item = group.Item(i);
-    if (item && item->Visible() && !item->Directory()) ++usable;
-  }
-  return usable;
 }
 
 // The file types whose converted pictures may still want our creator code:
@@ -224,7 +214,7 @@ void CustomDialog::ChangeItem() {
       if (!item || !item->Exists()) {
         MessageText().SetText("ファイルが存在しません。");
       } else if (item->Directory()) {
-        const int usable = UsableFiles(*item);
+        const int32_t usable = BackPicture::GetGroupFileCount(*item);
         if (usable == 0) {
           MessageText().SetText("グループは空です。");
         } else {

@@ -74,6 +74,16 @@ class BackPicture {
   // Whether "picts" holds a sub-folder (a group) of that name.
   bool TestPictureName(const std::string& name);
 
+  // The one rule for which items of a group folder are the group's files:
+  // those that exist (a broken or looping link does not), are visible and
+  // are no folder (groups do not nest). A file that exists but cannot be
+  // read as a picture is still one; it shows as OopsPict when picked.
+  static bool IsGroupFile(const FolderItem& item);
+  // How many of the group folder's items are its files.
+  static int32_t GetGroupFileCount(const FolderItem& group);
+  // The same for the group of that name in "picts"; 0 when it is no group.
+  static int32_t GetGroupFileCount(const std::string& name);
+
   // Draws source at (0, 0) of g as the background is made from it: an
   // ordinary picture (kind PictureKindOrdinary) as its largest centred square
   // scaled to 400 x 400, the odd pixel left at the bottom or right; an exact

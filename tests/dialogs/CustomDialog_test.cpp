@@ -35,6 +35,7 @@ class CountingChooser : public CustomDialog {
 // The background model's choice, as the board holds it.
 struct ModelPeek : BackPicture {
   static const std::string& Name(const BackPicture& model) { return model.*(&ModelPeek::ItsPictureName); }
+  static int32_t Files(const BackPicture& model) { return model.*(&ModelPeek::ItsFileCount); }
 };
 
 // Records the names the chooser hands over.
@@ -229,6 +230,24 @@ TEST_F(Chooser, EachKindOfRowIsReported) {
     EXPECT_TRUE(CommentIsGrey());
     EXPECT_FALSE(d->CreatorButton().Enabled());
   }
+}
+
+// The count the chooser reports is the number of files the board then picks
+// from, whatever else the group holds; folders that loop never hang it.
+TEST_F(Chooser, AGroupsCountIsTheBoardsNumberOfCandidates) {
+  WriteSolidPng(folder, "picts/group/one.png", 10, 10, RGB(1, 2, 3));
+  WriteSolidPng(folder, "picts/group/two.png", 10, 10, RGB(1, 2, 3));
+  ASSERT_EQ(symlink(Picts("group/gone.png").c_str(), Picts("group/broken.png").c_str()), 0);
+  ASSERT_EQ(symlink(".", Picts("group/again").c_str()), 0);
+  ASSERT_EQ(symlink("loop", Picts("loop").c_str()), 0);
+  auto d = Opened();
+  Select("loop");
+  EXPECT_EQ(d->MessageText().Text(), "ファイルが存在しません。");
+  Select("group");
+  EXPECT_EQ(d->MessageText().Text(), "このグループを使用します。（2件）");
+  d->OkButton().Push();
+  EXPECT_EQ(ModelPeek::Name(board.Model()), "group");
+  EXPECT_EQ(ModelPeek::Files(board.Model()), 2);
 }
 
 TEST_F(Chooser, AConvertedPictureShowsItsCommentUntilAnotherRowIsSelected) {
