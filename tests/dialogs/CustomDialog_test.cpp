@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -142,7 +144,7 @@ TEST_F(Chooser, IsLaidOutAsDesigned) {
   } places[] = {{&d->TheFileList(), 15, 35, 400, 120},  {&d->MessageText(), 15, 185, 400, 20},
                 {&d->OkButton(), 360, 210, 50, 20},      {&d->CancelButton(), 290, 210, 50, 20},
                 {&d->StaticText1(), 15, 5, 400, 20},     {&d->CommentCanvas(), 15, 160, 400, 20},
-                {&d->FolderText(), 15, 210, 195, 20},    {&d->CreatorButton(), 220, 210, 50, 20}};
+                {&d->FolderText(), 15, 210, 205, 20},    {&d->CreatorButton(), 220, 210, 50, 20}};
   for (const auto& p : places) {
     EXPECT_EQ(p.control->Left(), p.left);
     EXPECT_EQ(p.control->Top(), p.top);
@@ -191,7 +193,28 @@ TEST_F(Chooser, ListsTheVisibleItemsInFolderOrderAndMarksGroups) {
   EXPECT_EQ(Column(0), (std::vector<std::string>{"＊標準の絵＊", "a.png", "b.txt", "c"}));
   EXPECT_EQ(Column(1), (std::vector<std::string>{"", "", "", "グループ"}));
   EXPECT_EQ(d->FolderText().Text(), "pictsフォルダ内に 3 件有ります。");
+  EXPECT_EQ(d->FolderText().TextSize(), 12);
   EXPECT_EQ(d->TheFileList().ListIndex(), 0);
+}
+
+// The folder line shows whole left of the buttons however long the count.
+TEST_F(Chooser, TheFolderLineShowsWholeAtAFiveDigitCount) {
+  const std::string picts = folder.MakeFolder("picts");
+  char name[16];
+  for (int i = 0; i < 10000; ++i) {
+    std::snprintf(name, sizeof name, "/%05d", i);
+    std::ofstream(picts + name).put('x');
+  }
+  auto d = Opened();
+  const Label& line = d->FolderText();
+  EXPECT_EQ(line.Text(), "pictsフォルダ内に 10000 件有ります。");
+  auto scratch = Picture::Create(1, 1, 32);
+  auto g = scratch->Graphics();
+  g->TextFont = line.TextFont();
+  g->TextSize = line.TextSize();
+  EXPECT_LE(g->StringWidth(line.Text()), line.Width());
+  EXPECT_LE(g->TextHeight(), line.Height());
+  EXPECT_LE(line.Left() + line.Width(), d->CreatorButton().Left());
 }
 
 TEST_F(Chooser, EachKindOfRowIsReported) {
