@@ -12,11 +12,11 @@
 #include "components/SoundPlayer.h"
 #include "dialogs/CustomDialog.h"
 #include "dialogs/PictureDialog.h"
+#include "game/BackPicture.h"
 #include "game/GameBonus.h"
 #include "game/GameField.h"
 #include "platform/Color.h"
 #include "platform/Controls.h"
-#include "platform/FolderItem.h"
 #include "platform/Menu.h"
 
 namespace {
@@ -27,22 +27,6 @@ constexpr const char* IntrusiveGroup = "intrusive";
 // Milliseconds: the platform timer's period and the interval between ticks.
 constexpr int32_t TimerPeriod = 20;
 constexpr int32_t TickInterval = 100;
-
-// Whether "picts/intrusive" holds a file the board takes into the group. An
-// empty group is refused by the board, so storing its name would only
-// overwrite the player's own choice.
-bool IntrusiveGroupHoldsAFile() {
-  auto application = GetFolderItem("");
-  auto picts = application ? application->Child("picts") : nullptr;
-  auto group = picts ? picts->Child(IntrusiveGroup) : nullptr;
-  if (!group || !group->Directory()) return false;
-  const int count = group->Count();
-  for (int i = 1; i <= count; ++i) {
-    auto item = group->Item(i);
-    if (item && item->Exists() && item->Visible() && !item->Directory()) return true;
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -214,7 +198,8 @@ void MainWindow::Event_Open() {
   if (prefs) {
     prefs->DefaultData(SettingsDefaults);
     board.SetTestLevel(prefs->GetPartData(SettingsPosition::TestLevel, 1) == "1" ? 1 : 0);
-    if (board.TestBackPictureName(IntrusiveGroup) && IntrusiveGroupHoldsAFile()) {
+    // A group without a file would only overwrite the player's own choice.
+    if (board.TestBackPictureName(IntrusiveGroup) && BackPicture::GetGroupFileCount(IntrusiveGroup) > 0) {
       board.SetBackPictureName(IntrusiveGroup);
       prefs->SetTailData(IntrusiveGroup, SettingsPosition::BackPictureName);
     } else {

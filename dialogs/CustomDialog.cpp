@@ -2,6 +2,7 @@
 
 #include "components/Appl.h"
 #include "components/ApplPreferences.h"
+#include "game/BackPicture.h"
 #include "game/GameField.h"
 #include "platform/Canvas.h"
 #include "platform/Color.h"
@@ -23,15 +24,20 @@ ApplPreferences* Prefs() {
   return app != nullptr ? app->ItsPrefs.get() : nullptr;
 }
 
-// A group's usable files: visible items that are not folders.
-int UsableFiles(const FolderItem& group) {
-  int usable = 0;
-  const int count = group.Count();
-  for (int i = 1; i <= count; ++i) {
-    auto item = group.Item(i);
-    if (item && item->Visible() && !item->Directory()) ++usable;
-  }
-  return usable;
+// The folder line is shown in the dialog's text size while it fits left of
+// the buttons; a count too long for that takes a smaller size, down to one
+// that holds the longest count there is.
+constexpr int FolderTextSize = 12;
+constexpr int SmallestFolderTextSize = 9;
+
+void SetFolderLine(Label& line, const std::string& text) {
+  auto scratch = Picture::Create(1, 1, 32);
+  auto g = scratch->Graphics();
+  g->TextFont = line.TextFont();
+  g->TextSize = FolderTextSize;
+  while (g->TextSize > SmallestFolderTextSize && g->StringWidth(text) > line.Width()) --g->TextSize;
+  line.SetTextSize(g->TextSize);
+  line.SetText(text);
 }
 
 // The file types whose converted pictures may still want our creator code:
@@ -117,11 +123,12 @@ void CustomDialog::_CreateControls0() {
 
   folderText_ = std::make_unique<Label>(this);
   folderText_->SetName("FolderText");
-  folderText_->SetBounds(15, 210, 195, 20);
+  // The whole width left of the buttons, for long counts.
+  folderText_->SetBounds(15, 210, 205, 20);
   folderText_->SetTextAlign(Label::AlignLeft);
   folderText_->SetTextColor(RGB(0, 0, 0));
   folderText_->SetText("*");
-  folderText_->SetTextSize(12);
+  folderText_->SetTextSize(FolderTextSize);
   folderText_->SetTabIndex(6);
 
   creatorButton_ = std::make_unique<PushButton>(this);
@@ -176,10 +183,10 @@ void CustomDialog::MakeList() {
   auto picts = application ? application->Child("picts") : nullptr;
   if (!picts || !picts->Exists()) {
     ItsFolder = nullptr;
-    FolderText().SetText("pictsフォルダが有りません。");
+    SetFolderLine(FolderText(), "pictsフォルダが有りません。");
   } else if (!picts->Directory()) {
     ItsFolder = nullptr;
-    FolderText().SetText("pictsフォルダが不正です。");
+    SetFolderLine(FolderText(), "pictsフォルダが不正です。");
   } else {
     ItsFolder = picts;
     int n = 0;
@@ -193,7 +200,7 @@ void CustomDialog::MakeList() {
       // Row 0 is the standard picture, so the n-th listed item is row n.
       if (item->Name() == saved) list.SetListIndex(n);
     }
-    FolderText().SetText("pictsフォルダ内に " + std::to_string(n) + " 件有ります。");
+    SetFolderLine(FolderText(), "pictsフォルダ内に " + std::to_string(n) + " 件有ります。");
   }
   listing_ = false;
   ChangeItem();
@@ -224,7 +231,7 @@ void CustomDialog::ChangeItem() {
       if (!item || !item->Exists()) {
         MessageText().SetText("ファイルが存在しません。");
       } else if (item->Directory()) {
-        const int usable = UsableFiles(*item);
+        const int32_t usable = BackPicture::GetGroupFileCount(*item);
         if (usable == 0) {
           MessageText().SetText("グループは空です。");
         } else {
@@ -266,7 +273,9 @@ void CustomDialog::SetPicture() {
   } else if (ItsItemStatus != ItemStatusStandard) {
     return;
   }
-  board_.SetBackPictureName(name);
+  // A choice the board refused (its file gone since it was selected) would
+  // only overwrite the stored background with a name that never worked.
+  if (!board_.SetBackPictureName(name)) return;
   if (ApplPreferences* prefs = Prefs()) prefs->SetTailData(name, SettingsPosition::BackPictureName);
 }
 

@@ -52,7 +52,8 @@ class CustomDialog : public Window {
   virtual void MakeList();
   // Evaluates the selected row: status line, comment, buttons.
   virtual void ChangeItem();
-  // Applies the choice to the board and the settings.
+  // Applies the choice to the board, and to the settings once the board
+  // has taken it.
   virtual void SetPicture();
   // Puts the game's creator code on the chosen converted picture.
   virtual void SetCreator();

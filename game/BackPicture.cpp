@@ -105,32 +105,32 @@ void BackPicture::AddFile(const std::shared_ptr<FolderItem>& file) {
   ++ItsFileCount;
 }
 
-void BackPicture::SetPictureName(const std::string& name) {
+bool BackPicture::SetPictureName(const std::string& name) {
   if (name.empty()) {
     ItsPictureName = "";
     ItsPictureFile = nullptr;
     ItsFileCount = 0;
     ItsPictureStatus = PictureStatusChanged;
-    return;
+    return true;
   }
   auto picts = PictsFolder();
-  if (!picts) return;
+  if (!picts) return false;
   // Child refuses separators, "." and "..": a stored name stays inside "picts".
   auto item = picts->Child(name);
-  if (!item || !item->Exists()) return;
+  if (!item || !item->Exists()) return false;
 
   if (item->Directory()) {
     const int count = item->Count();
-    if (count == 0) return;
+    if (count == 0) return false;
     ItsPictureName = name;
     ItsPictureFile = nullptr;
     ItsFileCount = 0;
     for (int i = 1; i <= count; ++i) {
       auto file = item->Item(i);
-      if (file && file->Exists() && file->Visible() && !file->Directory()) AddFile(file);
+      if (file && IsGroupFile(*file)) AddFile(file);
     }
     ItsPictureStatus = PictureStatusChanged;
-    return;
+    return true;
   }
 
   ItsPictureName = name;
@@ -138,6 +138,7 @@ void BackPicture::SetPictureName(const std::string& name) {
   ItsFileCount = 0;
   AddFile(item);
   ItsPictureStatus = PictureStatusChanged;
+  return true;
 }
 
 void BackPicture::SetPictureFile(const std::shared_ptr<FolderItem>& file) {
@@ -243,6 +244,28 @@ bool BackPicture::TestPictureName(const std::string& name) {
   if (!picts) return false;
   auto item = picts->Child(name);
   return item && item->Exists() && item->Directory();
+}
+
+bool BackPicture::IsGroupFile(const FolderItem& item) {
+  return item.Exists() && item.Visible() && !item.Directory();
+}
+
+int32_t BackPicture::GetGroupFileCount(const FolderItem& group) {
+  int32_t files = 0;
+  const int count = group.Count();
+  for (int i = 1; i <= count; ++i) {
+    auto item = group.Item(i);
+    if (item && IsGroupFile(*item)) ++files;
+  }
+  return files;
+}
+
+int32_t BackPicture::GetGroupFileCount(const std::string& name) {
+  if (name.empty()) return 0;
+  auto picts = PictsFolder();
+  auto group = picts ? picts->Child(name) : nullptr;
+  if (!group || !group->Directory()) return 0;
+  return GetGroupFileCount(*group);
 }
 
 void BackPicture::MixTiles(const std::shared_ptr<Picture>& source400,

@@ -54,8 +54,9 @@ class BackPicture {
   // The buffer itself, shared: every later rendering shows through it.
   std::shared_ptr<Picture> GetPicture() const;
   // Chooses by name inside "picts": "" the standard picture, a file, or a
-  // group folder. A name that cannot be used leaves the previous choice.
-  void SetPictureName(const std::string& name);
+  // group folder. A name that cannot be used leaves the previous choice and
+  // gives false.
+  bool SetPictureName(const std::string& name);
   // Chooses one given file (already opened by the caller).
   void SetPictureFile(const std::shared_ptr<FolderItem>& file);
   // The game with the current picture was completed: a group offers another
@@ -73,6 +74,16 @@ class BackPicture {
   void StampPicture(const std::shared_ptr<Picture>& picture, int32_t mode);
   // Whether "picts" holds a sub-folder (a group) of that name.
   bool TestPictureName(const std::string& name);
+
+  // The one rule for which items of a group folder are the group's files:
+  // those that exist (a broken or looping link does not), are visible and
+  // are no folder (groups do not nest). A file that exists but cannot be
+  // read as a picture is still one; it shows as OopsPict when picked.
+  static bool IsGroupFile(const FolderItem& item);
+  // How many of the group folder's items are its files.
+  static int32_t GetGroupFileCount(const FolderItem& group);
+  // The same for the group of that name in "picts"; 0 when it is no group.
+  static int32_t GetGroupFileCount(const std::string& name);
 
   // Draws source at (0, 0) of g as the background is made from it: an
   // ordinary picture (kind PictureKindOrdinary) as its largest centred square

@@ -358,8 +358,8 @@ bool GameField::GameTest() {
 
 void GameField::SetGameBonus(std::shared_ptr<GameBonus> bonus) { ItsGameBonus = std::move(bonus); }
 
-void GameField::SetBackPictureName(const std::string& name) {
-  if (TakeBackChoice()) ItsBackPicture->SetPictureName(name);
+bool GameField::SetBackPictureName(const std::string& name) {
+  return TakeBackChoice() && ItsBackPicture->SetPictureName(name);
 }
 
 void GameField::SetBackPictureFile(const std::shared_ptr<FolderItem>& file) {

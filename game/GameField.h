@@ -75,8 +75,9 @@ class GameField : public OffscreenCanvas {
 
  public:
   virtual void SetGameBonus(std::shared_ptr<GameBonus> bonus);
-  // A new background choice; taken only while warming up or ready.
-  virtual void SetBackPictureName(const std::string& name);
+  // A new background choice; taken only while warming up or ready. false
+  // when it was not taken, the background model's refusals included.
+  virtual bool SetBackPictureName(const std::string& name);
   virtual void SetBackPictureFile(const std::shared_ptr<FolderItem>& file);
   virtual bool IsGameInitial();
   virtual int32_t TestBackPicture(const std::shared_ptr<Picture>& picture);

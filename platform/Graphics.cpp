@@ -13,6 +13,7 @@
 #include "platform/Picture.h"
 #include "platform/internal/PictureImpl.h"
 #include "platform/internal/PixelRows.h"
+#include "platform/internal/WidgetImpl.h"
 
 namespace {
 
@@ -308,7 +309,9 @@ class PainterGraphics final : public Graphics {
 
 const QFont& FontOf(const Graphics::Target& target, const std::string& name, int size) {
   if (target.fontName != name || target.fontSize != size || target.fontSize == 0) {
-    QFont font(QString::fromStdString(name));
+    // The controls' font names mean the same here, so text measured on a
+    // picture is the text a control shows.
+    QFont font(FontFamily(name));
     font.setPixelSize(size > 0 ? size : 12);
     target.font = font;
     target.fontName = name;

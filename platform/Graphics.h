@@ -20,6 +20,7 @@ class Graphics {
   // nearest-pixel scaling, no antialiasing. false: smooth scaling.
   bool UseOldRenderer = false;
   // Text font and size in pixels; a new picture's surface uses IPAGothic 12.
+  // "System" is the controls' font, as on a control.
   std::string TextFont = "IPAGothic";
   int TextSize = 12;
 

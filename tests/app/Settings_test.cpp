@@ -1,6 +1,7 @@
 // The settings from one run of the program to the next: read when it
 // starts, written when it quits, and the background chosen at start-up.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "game/BackPicture.h"
 #include "tests/app/AppTestSupport.h"
@@ -69,6 +70,7 @@ struct Intrusive {
   std::vector<std::string> files;
   std::vector<std::string> folders;
   bool wins;
+  std::vector<std::string> brokenLinks = {};
 };
 
 class IntrusiveGroup : public SettingsAcrossRuns, public testing::WithParamInterface<Intrusive> {};
@@ -80,6 +82,9 @@ TEST_P(IntrusiveGroup, WinsOnlyWithAFileTheBoardTakes) {
   WriteSolidPng(folder, "app/picts/mine.png", 50, 50, RGB(0, 0, 200));
   for (const std::string& f : c.folders) folder.MakeFolder("app/picts/intrusive/" + f);
   for (const std::string& f : c.files) folder.WriteFile("app/picts/intrusive/" + f, "");
+  for (const std::string& f : c.brokenLinks) {
+    ASSERT_EQ(symlink("gone", folder.PathOf("app/picts/intrusive/" + f).c_str()), 0);
+  }
   StoreSettings("1100000000mine.png");
   StartUp();
   EXPECT_EQ(ChosenBackground(), c.wins ? "intrusive" : "mine.png");
@@ -90,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
     Picts, IntrusiveGroup,
     testing::Values(Intrusive{"NoGroup", {}, {}, false}, Intrusive{"EmptyGroup", {}, {""}, false},
                     Intrusive{"OnlyHiddenFilesAndFolders", {".hidden.png", "inner/a.png"}, {"inner"}, false},
+                    Intrusive{"OnlyABrokenLink", {}, {""}, false, {"a.png"}},
                     // Any visible file counts: one that is no picture shows as the
                     // replacement picture, as in any group.
                     Intrusive{"OneFile", {"a.png"}, {""}, true},

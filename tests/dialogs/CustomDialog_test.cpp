@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,13 +34,20 @@ class CountingChooser : public CustomDialog {
   std::vector<int> evaluated;
 };
 
+// The background model's choice, as the board holds it.
+struct ModelPeek : BackPicture {
+  static const std::string& Name(const BackPicture& model) { return model.*(&ModelPeek::ItsPictureName); }
+  static int32_t Files(const BackPicture& model) { return model.*(&ModelPeek::ItsFileCount); }
+};
+
 // Records the names the chooser hands over.
 class ChoiceBoard : public OpenedBoard {
  public:
-  void SetBackPictureName(const std::string& name) override {
+  bool SetBackPictureName(const std::string& name) override {
     names.push_back(name);
-    OpenedBoard::SetBackPictureName(name);
+    return OpenedBoard::SetBackPictureName(name);
   }
+  const BackPicture& Model() const { return *ItsBackPicture; }
   std::vector<std::string> names;
 };
 
@@ -135,7 +144,7 @@ TEST_F(Chooser, IsLaidOutAsDesigned) {
   } places[] = {{&d->TheFileList(), 15, 35, 400, 120},  {&d->MessageText(), 15, 185, 400, 20},
                 {&d->OkButton(), 360, 210, 50, 20},      {&d->CancelButton(), 290, 210, 50, 20},
                 {&d->StaticText1(), 15, 5, 400, 20},     {&d->CommentCanvas(), 15, 160, 400, 20},
-                {&d->FolderText(), 15, 210, 195, 20},    {&d->CreatorButton(), 220, 210, 50, 20}};
+                {&d->FolderText(), 15, 210, 205, 20},    {&d->CreatorButton(), 220, 210, 50, 20}};
   for (const auto& p : places) {
     EXPECT_EQ(p.control->Left(), p.left);
     EXPECT_EQ(p.control->Top(), p.top);
@@ -184,7 +193,28 @@ TEST_F(Chooser, ListsTheVisibleItemsInFolderOrderAndMarksGroups) {
   EXPECT_EQ(Column(0), (std::vector<std::string>{"＊標準の絵＊", "a.png", "b.txt", "c"}));
   EXPECT_EQ(Column(1), (std::vector<std::string>{"", "", "", "グループ"}));
   EXPECT_EQ(d->FolderText().Text(), "pictsフォルダ内に 3 件有ります。");
+  EXPECT_EQ(d->FolderText().TextSize(), 12);
   EXPECT_EQ(d->TheFileList().ListIndex(), 0);
+}
+
+// The folder line shows whole left of the buttons however long the count.
+TEST_F(Chooser, TheFolderLineShowsWholeAtAFiveDigitCount) {
+  const std::string picts = folder.MakeFolder("picts");
+  char name[16];
+  for (int i = 0; i < 10000; ++i) {
+    std::snprintf(name, sizeof name, "/%05d", i);
+    std::ofstream(picts + name).put('x');
+  }
+  auto d = Opened();
+  const Label& line = d->FolderText();
+  EXPECT_EQ(line.Text(), "pictsフォルダ内に 10000 件有ります。");
+  auto scratch = Picture::Create(1, 1, 32);
+  auto g = scratch->Graphics();
+  g->TextFont = line.TextFont();
+  g->TextSize = line.TextSize();
+  EXPECT_LE(g->StringWidth(line.Text()), line.Width());
+  EXPECT_LE(g->TextHeight(), line.Height());
+  EXPECT_LE(line.Left() + line.Width(), d->CreatorButton().Left());
 }
 
 TEST_F(Chooser, EachKindOfRowIsReported) {
@@ -223,6 +253,24 @@ TEST_F(Chooser, EachKindOfRowIsReported) {
     EXPECT_TRUE(CommentIsGrey());
     EXPECT_FALSE(d->CreatorButton().Enabled());
   }
+}
+
+// The count the chooser reports is the number of files the board then picks
+// from, whatever else the group holds; folders that loop never hang it.
+TEST_F(Chooser, AGroupsCountIsTheBoardsNumberOfCandidates) {
+  WriteSolidPng(folder, "picts/group/one.png", 10, 10, RGB(1, 2, 3));
+  WriteSolidPng(folder, "picts/group/two.png", 10, 10, RGB(1, 2, 3));
+  ASSERT_EQ(symlink(Picts("group/gone.png").c_str(), Picts("group/broken.png").c_str()), 0);
+  ASSERT_EQ(symlink(".", Picts("group/again").c_str()), 0);
+  ASSERT_EQ(symlink("loop", Picts("loop").c_str()), 0);
+  auto d = Opened();
+  Select("loop");
+  EXPECT_EQ(d->MessageText().Text(), "ファイルが存在しません。");
+  Select("group");
+  EXPECT_EQ(d->MessageText().Text(), "このグループを使用します。（2件）");
+  d->OkButton().Push();
+  EXPECT_EQ(ModelPeek::Name(board.Model()), "group");
+  EXPECT_EQ(ModelPeek::Files(board.Model()), 2);
 }
 
 TEST_F(Chooser, AConvertedPictureShowsItsCommentUntilAnotherRowIsSelected) {
@@ -325,6 +373,40 @@ TEST_F(Chooser, OkAppliesTheChoiceAndCancelLeavesEverythingAlone) {
   d->OkButton().Push();
   EXPECT_EQ(board.names, (std::vector<std::string>{"", "a.png"}));
   EXPECT_EQ(Saved(), "a.png");
+}
+
+// A choice the board refuses must not overwrite the stored background, or
+// the next run starts with a picture that never worked.
+TEST_F(Chooser, OkStoresOnlyAChoiceTheBoardTook) {
+  WriteSolidPng(folder, "picts/mine.png", 10, 10, RGB(1, 2, 3));
+  WriteSolidPng(folder, "picts/gone.png", 10, 10, RGB(4, 5, 6));
+  WriteSolidPng(folder, "picts/new.png", 10, 10, RGB(7, 8, 9));
+  WriteSolidPng(folder, "picts/group/only.png", 10, 10, RGB(7, 8, 9));
+  app.ItsPrefs->SetTailData("mine.png", SettingsPosition::BackPictureName);
+  ASSERT_TRUE(board.SetBackPictureName("mine.png"));
+
+  const struct {
+    const char* row;
+    const char* deleted;  // between the selection and OK
+  } refused[] = {{"gone.png", "gone.png"}, {"group", "group/only.png"}};
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.row);
+    auto d = Opened();
+    Select(c.row);
+    ASSERT_TRUE(d->OkButton().Enabled());
+    ASSERT_TRUE(FolderItem::FromPath(Picts(c.deleted))->Delete());
+    d->OkButton().Push();
+    EXPECT_FALSE(d->IsOpen());
+    EXPECT_EQ(Saved(), "mine.png");
+    EXPECT_EQ(app.ItsPrefs->GetData(), "1100000000mine.png");
+    EXPECT_EQ(ModelPeek::Name(board.Model()), "mine.png");
+  }
+
+  auto d = Opened();
+  Select("new.png");
+  d->OkButton().Push();
+  EXPECT_EQ(Saved(), "new.png");
+  EXPECT_EQ(ModelPeek::Name(board.Model()), "new.png");
 }
 
 TEST_F(Chooser, TheCreatorButtonIsOfferedForForeignTypesOfConvertedPictures) {

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "tests/game/BackPictureTestSupport.h"
 
@@ -265,6 +267,70 @@ TEST_F(BackPictureModel, MixedGroupCountsOnlyVisibleFiles) {
   EXPECT_EQ(model.ItsFileArrey[1]->Name(), "d.png");
 }
 
+// Which items of a group are its files: one rule for the model's candidates
+// and for every count of them. Each case puts one item beside a picture.
+struct GroupItemCase {
+  const char* name;
+  std::string item;  // its name in the group: bytes, not text
+  std::function<void(const TestFolder&, const std::string&)> make;  // makes it at that path
+  bool file;
+};
+
+void Link(const std::string& target, const std::string& path) { ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0); }
+void Text(const TestFolder&, const std::string& path) { std::ofstream(path) << "text"; }
+
+class BackPictureGroupItem : public AppFolderTest, public testing::WithParamInterface<GroupItemCase> {};
+
+TEST_P(BackPictureGroupItem, CountsByOneRule) {
+  const GroupItemCase& c = GetParam();
+  PictFile("g/a.png", kRed);
+  const std::string path = app_.PathOf("picts/g/" + c.item);
+  c.make(app_, path);
+  EXPECT_EQ(BackPicture::IsGroupFile(*FolderItem::FromPath(path)), c.file);
+  const int32_t files = c.file ? 2 : 1;
+  EXPECT_EQ(BackPicture::GetGroupFileCount(*PictItem("g")), files);
+  EXPECT_EQ(BackPicture::GetGroupFileCount("g"), files);
+
+  BackPictureProbe model;
+  ASSERT_TRUE(model.SetPictureName("g"));
+  ASSERT_EQ(model.ItsFileCount, files);
+  // A start on the item itself neither hangs nor fails: none is a picture,
+  // so it shows OopsPict.
+  int other = 0;
+  while (other < files - 1 && model.ItsFileArrey[other]->Name() == "a.png") ++other;
+  EXPECT_EQ(model.ItsFileArrey[other]->Name(), c.file ? c.item : "a.png");
+  FixRnd((other + 0.5) / 1000.0);
+  model.GameStart();
+  EXPECT_EQ(model.ItsFileCurrent, other);
+  EXPECT_EQ(CountNot(model.GetPicture(), c.file ? kOopsColor : kRed), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, BackPictureGroupItem,
+    testing::Values(
+        GroupItemCase{"TextFile", "x", Text, true},
+        GroupItemCase{"NameNotUtf8", "\xff\xfe.png", Text, true},
+        GroupItemCase{"UnreadableFile", "x",
+                      [](const TestFolder& app, const std::string& p) {
+                        Text(app, p);
+                        ASSERT_EQ(chmod(p.c_str(), 0), 0);
+                      },
+                      true},
+        GroupItemCase{"Fifo", "x", [](const TestFolder&, const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+                      true},
+        GroupItemCase{"LinkToAFile", "x",
+                      [](const TestFolder& app, const std::string& p) { Link(app.WriteFile("elsewhere", "text"), p); },
+                      true},
+        GroupItemCase{"BrokenLink", "x", [](const TestFolder& app, const std::string& p) { Link(app.PathOf("gone"), p); },
+                      false},
+        GroupItemCase{"LinkToItself", "x", [](const TestFolder&, const std::string& p) { Link("x", p); }, false},
+        GroupItemCase{"LinkToItsGroup", "x", [](const TestFolder&, const std::string& p) { Link(".", p); }, false},
+        GroupItemCase{"Folder", "x", [](const TestFolder&, const std::string& p) { fs::create_directory(p); }, false},
+        GroupItemCase{"LinkToAFolder", "x",
+                      [](const TestFolder& app, const std::string& p) { Link(app.MakeFolder("elsewhere"), p); }, false},
+        GroupItemCase{"DotFile", ".x", Text, false}),
+    [](const testing::TestParamInfo<GroupItemCase>& info) { return std::string(info.param.name); });
+
 TEST_F(BackPictureModel, SameNameAgainPicksAfresh) {
   PictFile("red.png", kRed);
   model.SetPictureName("red.png");
@@ -281,13 +347,13 @@ TEST_F(BackPictureModel, UnusableNamesLeaveThePreviousChoice) {
   SavePicture(app_, "x.png", Solid(40, 40, kBlue));
   PictFile("a/b", kGreen);
   PictFile("a/c.png", kGreen);
-  model.SetPictureName("red.png");
+  EXPECT_TRUE(model.SetPictureName("red.png"));
   model.GameStart();
   const auto chosen = model.ItsFileArrey[0];
 
   for (const char* name : {"missing.png", "empty", "../x", "../x.png", "a/b", "./red.png", ".", "..", "/",
                            "a/", "picts"}) {
-    model.SetPictureName(name);
+    EXPECT_FALSE(model.SetPictureName(name)) << name;
     EXPECT_EQ(model.ItsPictureName, "red.png") << name;
     EXPECT_EQ(model.ItsFileCount, 1) << name;
     EXPECT_EQ(model.ItsFileArrey[0], chosen) << name;

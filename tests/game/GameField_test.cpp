@@ -398,7 +398,7 @@ TEST_F(GameFieldTest, ABackgroundChoiceIsTakenOnlyWhileWarmingUpOrReady) {
       field.ItsSubPhase = tc.sub;
 
       if (byName) {
-        field.SetBackPictureName("");
+        EXPECT_EQ(field.SetBackPictureName(""), tc.taken);
       } else {
         field.SetBackPictureFile(file);
       }

@@ -280,6 +280,16 @@ TEST(Graphics, TextMetricsOfTheDefaultFont) {
   EXPECT_NEAR(g->StringWidth("ぴよぷく"), 96, 6);
 }
 
+// Text measured for a control must be measured in the control's font.
+TEST(Graphics, TheSystemFontIsTheControlsFont) {
+  auto p = Picture::Create(10, 10, 32);
+  auto g = p->Graphics();
+  const std::string text = "pictsフォルダ内に 20000 件有ります。";
+  const int ipaGothic = g->StringWidth(text);
+  g->TextFont = "System";
+  EXPECT_EQ(g->StringWidth(text), ipaGothic);
+}
+
 TEST(Graphics, DrawStringPutsTheBaselineOnY) {
   auto p = Picture::Create(120, 40, 32);
   auto g = p->Graphics();
