@@ -49,7 +49,8 @@ class GameFieldTest : public testing::Test {
     }
   };
   Snapshot Take() const {
-    return {field.Dump(), field.ItsBoard.ItsCurrentX, field.ItsBoard.ItsCurrentY, field.ItsBoard.ItsCurrentD, field.ItsSubPhase,
+    const Board& b = field.ItsBoard;
+    return {field.Dump(), b.ItsCurrentX, b.ItsCurrentY, b.ItsCurrentD, field.ItsSubPhase,
             bonus->RefAccount().ItsValue};
   }
 
