@@ -69,7 +69,8 @@ std::shared_ptr<TextArea> HelpWindow::EditField6() { return editFields_[5]; }
 std::shared_ptr<TextArea> HelpWindow::EditField7() { return editFields_[6]; }
 
 void HelpWindow::AddMenuHandlers(Window& window) {
-  window.AddMenuHandler("FileClose", std::function<bool()>([this] { return _FileClose_Action(); }));
+  window.AddMenuHandler(MenuItemName::FileClose,
+                        std::function<bool()>([this] { return _FileClose_Action(); }));
 }
 
 void HelpWindow::Event_EnableMenuItems() {

@@ -140,43 +140,43 @@ std::shared_ptr<MenuItem> MainWindow::Item(const char* name) {
   return bar ? bar->FindItem(name) : nullptr;
 }
 
-std::shared_ptr<MenuItem> MainWindow::UntitledMenu0() { return Item("UntitledMenu0"); }
-std::shared_ptr<MenuItem> MainWindow::HelpApp() { return Item("HelpApp"); }
+std::shared_ptr<MenuItem> MainWindow::UntitledMenu0() { return Item(MenuItemName::UntitledMenu0); }
+std::shared_ptr<MenuItem> MainWindow::HelpApp() { return Item(MenuItemName::HelpApp); }
 std::shared_ptr<AppleMenuItem> MainWindow::AppleAbout() {
-  return std::dynamic_pointer_cast<AppleMenuItem>(Item("AppleAbout"));
+  return std::dynamic_pointer_cast<AppleMenuItem>(Item(MenuItemName::AppleAbout));
 }
-std::shared_ptr<MenuItem> MainWindow::UntitledMenu1() { return Item("UntitledMenu1"); }
-std::shared_ptr<MenuItem> MainWindow::GameMenuSound() { return Item("GameMenuSound"); }
+std::shared_ptr<MenuItem> MainWindow::UntitledMenu1() { return Item(MenuItemName::UntitledMenu1); }
+std::shared_ptr<MenuItem> MainWindow::GameMenuSound() { return Item(MenuItemName::GameMenuSound); }
 std::shared_ptr<MenuItem> MainWindow::GameMenuSoundVol(int index) {
   std::shared_ptr<class MenuBar> bar = MenuBar();
-  return bar ? bar->FindItem("GameMenuSoundVol", index) : nullptr;
+  return bar ? bar->FindItem(MenuItemName::GameMenuSoundVol, index) : nullptr;
 }
-std::shared_ptr<MenuItem> MainWindow::UntitledMenu2() { return Item("UntitledMenu2"); }
-std::shared_ptr<MenuItem> MainWindow::GameMenuPicture() { return Item("GameMenuPicture"); }
-std::shared_ptr<MenuItem> MainWindow::UntitledSeparator() { return Item("UntitledSeparator"); }
-std::shared_ptr<MenuItem> MainWindow::GameMenuCustom() { return Item("GameMenuCustom"); }
-std::shared_ptr<MenuItem> MainWindow::GameMenuTestLevel() { return Item("GameMenuTestLevel"); }
-std::shared_ptr<MenuItem> MainWindow::UntitledMenu3() { return Item("UntitledMenu3"); }
-std::shared_ptr<MenuItem> MainWindow::GameMenuStart() { return Item("GameMenuStart"); }
-std::shared_ptr<MenuItem> MainWindow::UntitledMenu4() { return Item("UntitledMenu4"); }
-std::shared_ptr<MenuItem> MainWindow::EditClear() { return Item("EditClear"); }
-std::shared_ptr<MenuItem> MainWindow::EditPaste() { return Item("EditPaste"); }
-std::shared_ptr<MenuItem> MainWindow::EditCopy() { return Item("EditCopy"); }
-std::shared_ptr<MenuItem> MainWindow::EditCut() { return Item("EditCut"); }
-std::shared_ptr<MenuItem> MainWindow::UntitledMenu5() { return Item("UntitledMenu5"); }
-std::shared_ptr<MenuItem> MainWindow::EditUndo() { return Item("EditUndo"); }
-std::shared_ptr<MenuItem> MainWindow::UntitledMenu6() { return Item("UntitledMenu6"); }
+std::shared_ptr<MenuItem> MainWindow::UntitledMenu2() { return Item(MenuItemName::UntitledMenu2); }
+std::shared_ptr<MenuItem> MainWindow::GameMenuPicture() { return Item(MenuItemName::GameMenuPicture); }
+std::shared_ptr<MenuItem> MainWindow::UntitledSeparator() { return Item(MenuItemName::UntitledSeparator); }
+std::shared_ptr<MenuItem> MainWindow::GameMenuCustom() { return Item(MenuItemName::GameMenuCustom); }
+std::shared_ptr<MenuItem> MainWindow::GameMenuTestLevel() { return Item(MenuItemName::GameMenuTestLevel); }
+std::shared_ptr<MenuItem> MainWindow::UntitledMenu3() { return Item(MenuItemName::UntitledMenu3); }
+std::shared_ptr<MenuItem> MainWindow::GameMenuStart() { return Item(MenuItemName::GameMenuStart); }
+std::shared_ptr<MenuItem> MainWindow::UntitledMenu4() { return Item(MenuItemName::UntitledMenu4); }
+std::shared_ptr<MenuItem> MainWindow::EditClear() { return Item(MenuItemName::EditClear); }
+std::shared_ptr<MenuItem> MainWindow::EditPaste() { return Item(MenuItemName::EditPaste); }
+std::shared_ptr<MenuItem> MainWindow::EditCopy() { return Item(MenuItemName::EditCopy); }
+std::shared_ptr<MenuItem> MainWindow::EditCut() { return Item(MenuItemName::EditCut); }
+std::shared_ptr<MenuItem> MainWindow::UntitledMenu5() { return Item(MenuItemName::UntitledMenu5); }
+std::shared_ptr<MenuItem> MainWindow::EditUndo() { return Item(MenuItemName::EditUndo); }
+std::shared_ptr<MenuItem> MainWindow::UntitledMenu6() { return Item(MenuItemName::UntitledMenu6); }
 std::shared_ptr<QuitMenuItem> MainWindow::FileQuit() {
-  return std::dynamic_pointer_cast<QuitMenuItem>(Item("FileQuit"));
+  return std::dynamic_pointer_cast<QuitMenuItem>(Item(MenuItemName::FileQuit));
 }
-std::shared_ptr<MenuItem> MainWindow::UntitledMenu7() { return Item("UntitledMenu7"); }
-std::shared_ptr<MenuItem> MainWindow::FileClose() { return Item("FileClose"); }
+std::shared_ptr<MenuItem> MainWindow::UntitledMenu7() { return Item(MenuItemName::UntitledMenu7); }
+std::shared_ptr<MenuItem> MainWindow::FileClose() { return Item(MenuItemName::FileClose); }
 
 void MainWindow::AddMenuHandlers(Window& window) {
-  window.AddMenuHandler("GameMenuStart", [this] { return _GameMenuStart_Action(); });
-  window.AddMenuHandler("GameMenuCustom", [this] { return _GameMenuCustom_Action(); });
-  window.AddMenuHandler("GameMenuPicture", [this] { return _GameMenuPicture_Action(); });
-  window.AddMenuHandler("GameMenuTestLevel", [this] { return _GameMenuTestLevel_Action(); });
+  window.AddMenuHandler(MenuItemName::GameMenuStart, [this] { return _GameMenuStart_Action(); });
+  window.AddMenuHandler(MenuItemName::GameMenuCustom, [this] { return _GameMenuCustom_Action(); });
+  window.AddMenuHandler(MenuItemName::GameMenuPicture, [this] { return _GameMenuPicture_Action(); });
+  window.AddMenuHandler(MenuItemName::GameMenuTestLevel, [this] { return _GameMenuTestLevel_Action(); });
 }
 
 void MainWindow::Event_EnableMenuItems() {

@@ -42,49 +42,51 @@ void Menu::Constructor() {
 }
 
 void Menu::Untitled1() {
-  AddTitle(*this, "UntitledMenu6", "ファイル");
-  AddTo(*this, "UntitledMenu6", Make("FileClose", false, "閉じる", "Cmd+W"));
-  AddTo(*this, "UntitledMenu6", Separator("UntitledMenu7"));
-  AddTo(*this, "UntitledMenu6", Make<QuitMenuItem>("FileQuit", true, "終了", "Cmd+Q"));
+  AddTitle(*this, MenuItemName::UntitledMenu6, "ファイル");
+  AddTo(*this, MenuItemName::UntitledMenu6, Make(MenuItemName::FileClose, false, "閉じる", "Cmd+W"));
+  AddTo(*this, MenuItemName::UntitledMenu6, Separator(MenuItemName::UntitledMenu7));
+  AddTo(*this, MenuItemName::UntitledMenu6,
+        Make<QuitMenuItem>(MenuItemName::FileQuit, true, "終了", "Cmd+Q"));
 }
 
 void Menu::Untitled2() {
-  AddTitle(*this, "UntitledMenu4", "編集");
-  AddTo(*this, "UntitledMenu4", Make("EditUndo", false, "取り消し", "Cmd+Z"));
-  AddTo(*this, "UntitledMenu4", Separator("UntitledMenu5"));
-  AddTo(*this, "UntitledMenu4", Make("EditCut", false, "カット", "Cmd+X"));
-  AddTo(*this, "UntitledMenu4", Make("EditCopy", false, "コピー", "Cmd+C"));
-  AddTo(*this, "UntitledMenu4", Make("EditPaste", false, "ペースト", "Cmd+V"));
-  AddTo(*this, "UntitledMenu4", Make("EditClear", false, "消去"));
+  AddTitle(*this, MenuItemName::UntitledMenu4, "編集");
+  AddTo(*this, MenuItemName::UntitledMenu4, Make(MenuItemName::EditUndo, false, "取り消し", "Cmd+Z"));
+  AddTo(*this, MenuItemName::UntitledMenu4, Separator(MenuItemName::UntitledMenu5));
+  AddTo(*this, MenuItemName::UntitledMenu4, Make(MenuItemName::EditCut, false, "カット", "Cmd+X"));
+  AddTo(*this, MenuItemName::UntitledMenu4, Make(MenuItemName::EditCopy, false, "コピー", "Cmd+C"));
+  AddTo(*this, MenuItemName::UntitledMenu4, Make(MenuItemName::EditPaste, false, "ペースト", "Cmd+V"));
+  AddTo(*this, MenuItemName::UntitledMenu4, Make(MenuItemName::EditClear, false, "消去"));
 }
 
 void Menu::Untitled3() {
-  AddTitle(*this, "UntitledMenu1", "ゲーム");
-  AddTo(*this, "UntitledMenu1", Make("GameMenuStart", false, "開始", "Cmd+T"));
-  AddTo(*this, "UntitledMenu1", Separator("UntitledMenu3"));
-  AddTo(*this, "UntitledMenu1", Make("GameMenuTestLevel", false, "先読み判定"));
-  AddTo(*this, "UntitledMenu1", Make("GameMenuCustom", false, "背景..."));
-  AddTo(*this, "UntitledMenu1", Separator("UntitledSeparator"));
-  AddTo(*this, "UntitledMenu1", Make("GameMenuPicture", false, "画像変換..."));
-  AddTo(*this, "UntitledMenu1", Separator("UntitledMenu2"));
-  AddTo(*this, "UntitledMenu1", Make("GameMenuSound", true, "効果音"));
+  AddTitle(*this, MenuItemName::UntitledMenu1, "ゲーム");
+  AddTo(*this, MenuItemName::UntitledMenu1, Make(MenuItemName::GameMenuStart, false, "開始", "Cmd+T"));
+  AddTo(*this, MenuItemName::UntitledMenu1, Separator(MenuItemName::UntitledMenu3));
+  AddTo(*this, MenuItemName::UntitledMenu1, Make(MenuItemName::GameMenuTestLevel, false, "先読み判定"));
+  AddTo(*this, MenuItemName::UntitledMenu1, Make(MenuItemName::GameMenuCustom, false, "背景..."));
+  AddTo(*this, MenuItemName::UntitledMenu1, Separator(MenuItemName::UntitledSeparator));
+  AddTo(*this, MenuItemName::UntitledMenu1, Make(MenuItemName::GameMenuPicture, false, "画像変換..."));
+  AddTo(*this, MenuItemName::UntitledMenu1, Separator(MenuItemName::UntitledMenu2));
+  AddTo(*this, MenuItemName::UntitledMenu1, Make(MenuItemName::GameMenuSound, true, "効果音"));
   // The volume steps, loudest first: 9 - n squares (U+25A0) for step n,
   // then the mute item. They share one name and differ by their index.
   for (int index = 0; index <= 9; ++index) {
     std::string squares;
     for (int square = 0; square < 9 - index; ++square) squares += "■";
-    auto item = Make("GameMenuSoundVol", false, index == 9 ? std::string("消音") : squares);
+    auto item = Make(MenuItemName::GameMenuSoundVol, false, index == 9 ? std::string("消音") : squares);
     item->Index = index;
-    if (auto game = FindItem("UntitledMenu1")) {
-      if (auto sound = game->FindItem("GameMenuSound")) sound->Append(item);
+    if (auto game = FindItem(MenuItemName::UntitledMenu1)) {
+      if (auto sound = game->FindItem(MenuItemName::GameMenuSound)) sound->Append(item);
     }
   }
 }
 
 void Menu::Untitled4() {
-  AddTitle(*this, "UntitledMenu0", "help");
-  AddTo(*this, "UntitledMenu0", Make<AppleMenuItem>("AppleAbout", true, "ぴよぷくについて..."));
-  AddTo(*this, "UntitledMenu0", Make("HelpApp", true, "ぴよぷくの説明..."));
+  AddTitle(*this, MenuItemName::UntitledMenu0, "help");
+  AddTo(*this, MenuItemName::UntitledMenu0,
+        Make<AppleMenuItem>(MenuItemName::AppleAbout, true, "ぴよぷくについて..."));
+  AddTo(*this, MenuItemName::UntitledMenu0, Make(MenuItemName::HelpApp, true, "ぴよぷくの説明..."));
 }
 
 std::shared_ptr<class Menu> Menu() {
@@ -96,11 +98,11 @@ std::shared_ptr<class Menu> Menu() {
 std::shared_ptr<MenuItem> FileClose() {
   Application* app = Application::Current();
   if (app == nullptr || app->MenuBar() == nullptr) return nullptr;
-  return app->MenuBar()->FindItem("FileClose");
+  return app->MenuBar()->FindItem(MenuItemName::FileClose);
 }
 
 std::shared_ptr<MenuItem> GameMenuSoundVol(int index) {
   Application* app = Application::Current();
   if (app == nullptr || app->MenuBar() == nullptr) return nullptr;
-  return app->MenuBar()->FindItem("GameMenuSoundVol", index);
+  return app->MenuBar()->FindItem(MenuItemName::GameMenuSoundVol, index);
 }

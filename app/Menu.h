@@ -8,6 +8,40 @@
 
 #include "platform/Menu.h"
 
+// The items' names, spelled once: the bar is built with them, and the
+// application object and the windows find the items and bind their
+// handlers by them, so a misspelt name cannot fail silently.
+namespace MenuItemName {
+inline constexpr const char* UntitledMenu6 = "UntitledMenu6";  // the File menu
+inline constexpr const char* FileClose = "FileClose";
+inline constexpr const char* UntitledMenu7 = "UntitledMenu7";
+inline constexpr const char* FileQuit = "FileQuit";
+
+inline constexpr const char* UntitledMenu4 = "UntitledMenu4";  // the Edit menu
+inline constexpr const char* EditUndo = "EditUndo";
+inline constexpr const char* UntitledMenu5 = "UntitledMenu5";
+inline constexpr const char* EditCut = "EditCut";
+inline constexpr const char* EditCopy = "EditCopy";
+inline constexpr const char* EditPaste = "EditPaste";
+inline constexpr const char* EditClear = "EditClear";
+
+inline constexpr const char* UntitledMenu1 = "UntitledMenu1";  // the Game menu
+inline constexpr const char* GameMenuStart = "GameMenuStart";
+inline constexpr const char* UntitledMenu3 = "UntitledMenu3";
+inline constexpr const char* GameMenuTestLevel = "GameMenuTestLevel";
+inline constexpr const char* GameMenuCustom = "GameMenuCustom";
+inline constexpr const char* UntitledSeparator = "UntitledSeparator";
+inline constexpr const char* GameMenuPicture = "GameMenuPicture";
+inline constexpr const char* UntitledMenu2 = "UntitledMenu2";
+inline constexpr const char* GameMenuSound = "GameMenuSound";
+// All ten volume items, told apart by their index.
+inline constexpr const char* GameMenuSoundVol = "GameMenuSoundVol";
+
+inline constexpr const char* UntitledMenu0 = "UntitledMenu0";  // the help menu
+inline constexpr const char* AppleAbout = "AppleAbout";
+inline constexpr const char* HelpApp = "HelpApp";
+}  // namespace MenuItemName
+
 class Menu : public MenuBar {
  public:
   // Builds the bar (Constructor).
@@ -30,7 +64,7 @@ class Menu : public MenuBar {
 // `class Menu` there.)
 std::shared_ptr<class Menu> Menu();
 
-// The item File > Close ("FileClose") in the application's menu bar;
+// The item File > Close in the application's menu bar;
 // nullptr while no application object with a bar is registered.
 std::shared_ptr<MenuItem> FileClose();
 // The volume item of that index (0 to 9) in the application's menu bar;

@@ -41,9 +41,10 @@ void _NewAppInstance() {
 void _ApplicationAddMenuHandlers() {
   Appl* app = App();
   if (app == nullptr) return;
-  app->AddMenuHandler("AppleAbout", [app] { return app->_AppleAbout_Action(); });
-  app->AddMenuHandler("HelpApp", [app] { return app->_HelpApp_Action(); });
-  app->AddMenuHandler("GameMenuSoundVol", [app](int index) { return app->_GameMenuSoundVol_Action(index); });
+  app->AddMenuHandler(MenuItemName::AppleAbout, [app] { return app->_AppleAbout_Action(); });
+  app->AddMenuHandler(MenuItemName::HelpApp, [app] { return app->_HelpApp_Action(); });
+  app->AddMenuHandler(MenuItemName::GameMenuSoundVol,
+                      [app](int index) { return app->_GameMenuSoundVol_Action(index); });
 }
 
 void _MakeDefaultView() { MainWindow(); }

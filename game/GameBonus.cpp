@@ -6,25 +6,26 @@
 #include "platform/Graphics.h"
 
 namespace {
-// The price of one shift and the points of one whole tile.
+// Tiles are square, as wide as the gauge; so are the sprites of BonusPict.
+constexpr int32_t TileSize = 32;
+// The points one whole tile shows: BonusPict has partial tiles for 1 to 3.
 constexpr int32_t PointsPerTile = 4;
-// A tile's height: a payment lifts what remains by one tile, to fall back.
-constexpr int32_t TileHeight = 32;
-// Source tops in BonusPict: the partial tiles of 1 to 3 points from 0, then
-// the whole tile and the reserved one.
+// Source tops in BonusPict: the partial tiles from 0, then the whole tile
+// and the reserved one.
 constexpr int32_t WholeTileTop = 96;
 constexpr int32_t ReservedTileTop = 128;
+
+// A payment takes the lowest tile and lets the rest fall by its height; the
+// reserved count counts tiles.
+static_assert(PointsAccount::ShiftPrice == PointsPerTile, "one whole tile pays for one shift");
+static_assert(PointsAccount::PaymentLift == TileSize, "a payment lifts the stack by the tile it took");
 }  // namespace
 
 GameBonus::GameBonus(Window* window) : OffscreenCanvas(window) {}
 
 GameBonus::~GameBonus() = default;
 
-void GameBonus::Initialize() {
-  ItsValue = 0;
-  ItsDisplayOffset = 0;
-  ItsReservedBonus = 0;
-}
+void GameBonus::Initialize() { ItsAccount = PointsAccount{}; }
 
 void GameBonus::PaintOffscreen() {
   if (!IsOffscreenAveil || !OffscreenGraphics) return;
@@ -32,32 +33,33 @@ void GameBonus::PaintOffscreen() {
   g.ForeColor = RGB(0x66, 0x33, 0x33);
   g.FillRect(0, 0, ItsWidth, ItsHeight);
   const auto tiles = BonusPict();
-  const int32_t whole = ItsValue / PointsPerTile;
-  const int32_t part = ItsValue % PointsPerTile;
-  const int32_t bottom = ItsHeight - ItsDisplayOffset;
+  const int32_t whole = ItsAccount.ItsValue / PointsPerTile;
+  const int32_t part = ItsAccount.ItsValue % PointsPerTile;
+  const int32_t bottom = ItsHeight - ItsAccount.ItsDisplayOffset;
   // The reserved tiles are always the lowest ones.
   for (int32_t i = 1; i <= whole; ++i) {
-    g.DrawPicture(tiles, 0, bottom - TileHeight * i, TileHeight, TileHeight, 0,
-                  i <= ItsReservedBonus ? ReservedTileTop : WholeTileTop, TileHeight, TileHeight);
+    g.DrawPicture(tiles, 0, bottom - TileSize * i, TileSize, TileSize, 0,
+                  i <= ItsAccount.ItsReservedBonus ? ReservedTileTop : WholeTileTop, TileSize, TileSize);
   }
   if (part > 0) {
-    g.DrawPicture(tiles, 0, bottom - TileHeight * (whole + 1), TileHeight, TileHeight, 0, TileHeight * (part - 1),
-                  TileHeight, TileHeight);
+    g.DrawPicture(tiles, 0, bottom - TileSize * (whole + 1), TileSize, TileSize, 0, TileSize * (part - 1),
+                  TileSize, TileSize);
   }
 }
 
 void GameBonus::GameStep() {
-  if (ItsDisplayOffset > 0) {
+  int32_t& offset = ItsAccount.ItsDisplayOffset;
+  if (offset > 0) {
     // Fast at first, slowing down as the stack nears its place.
-    if (ItsDisplayOffset > 8) {
-      ItsDisplayOffset -= 4;
-    } else if (ItsDisplayOffset > 4) {
-      ItsDisplayOffset -= 2;
+    if (offset > 8) {
+      offset -= 4;
+    } else if (offset > 4) {
+      offset -= 2;
     } else {
-      ItsDisplayOffset -= 1;
+      offset -= 1;
     }
-    if (ItsDisplayOffset <= 0) {
-      ItsDisplayOffset = 0;
+    if (offset <= 0) {
+      offset = 0;
       QueueSound(KnockSnd(), SoundPriority::Knock);
     }
   }
@@ -65,29 +67,14 @@ void GameBonus::GameStep() {
   RefreshPicture(false);
 }
 
-void GameBonus::AddPoint() { ItsValue += 1; }
+void GameBonus::AddPoint() { ItsAccount.AddPoint(); }
 
-bool GameBonus::IsBonusAvail() { return ItsValue >= PointsPerTile; }
+bool GameBonus::IsBonusAvail() { return ItsAccount.IsBonusAvail(); }
 
-bool GameBonus::UseBonus() {
-  if (ItsValue < PointsPerTile) return false;
-  ItsValue -= PointsPerTile;
-  // The tile paid with is the lowest, so a reserved one goes first.
-  if (ItsReservedBonus > 0) ItsReservedBonus -= 1;
-  if (ItsValue > 0) {
-    ItsDisplayOffset += TileHeight;
-  } else {
-    // An empty gauge has nothing left to fall.
-    ItsDisplayOffset = 0;
-  }
-  return true;
-}
+bool GameBonus::UseBonus() { return ItsAccount.UseBonus(); }
 
-void GameBonus::ClearPoint() {
-  ItsValue = 0;
-  ItsReservedBonus = 0;
-}
+void GameBonus::ClearPoint() { ItsAccount.ClearPoint(); }
 
-int32_t GameBonus::GetBonusRemain() { return ItsValue / PointsPerTile; }
+int32_t GameBonus::GetBonusRemain() { return ItsAccount.GetBonusRemain(); }
 
-void GameBonus::ReserveAllBonus() { ItsReservedBonus = ItsValue / PointsPerTile; }
+void GameBonus::ReserveAllBonus() { ItsAccount.ReserveAllBonus(); }

@@ -1,14 +1,15 @@
 #pragma once
-// The points gauge beside the board, and the points account it shows.
+// The points gauge beside the board, and the points account it shows
+// (PointsAccount: its rules).
 //
-// Every holed panel earns one point; four points (one whole tile) pay for
-// one shift of a row or column; at a dead end the whole tiles left are
-// marked reserved so the gauge can show them as forfeited. The tiles stack
-// from the bottom, a partial tile on top; when a shift is paid the lowest
-// tile goes and the rest fall into place tick by tick.
+// One whole tile stands for one shift's price; at a dead end the whole
+// tiles left show as reserved. The tiles stack from the bottom, a partial
+// tile on top; when a shift is paid the lowest tile goes and the rest fall
+// into place tick by tick.
 #include <cstdint>
 
 #include "components/OffscreenCanvas.h"
+#include "game/PointsAccount.h"
 
 class GameBonus : public OffscreenCanvas {
  public:
@@ -36,11 +37,11 @@ class GameBonus : public OffscreenCanvas {
   // Marks every whole tile as reserved (forfeited at a dead end).
   virtual void ReserveAllBonus();
 
+  // The account as it stands, for the board's test and for reading.
+  const PointsAccount& RefAccount() const { return ItsAccount; }
+
  protected:
-  // Points held.
-  int32_t ItsValue = 0;
-  // Pixels the stack of tiles is still drawn above its resting place.
-  int32_t ItsDisplayOffset = 0;
-  // How many of the lowest whole tiles are shown as reserved.
-  int32_t ItsReservedBonus = 0;
+  // The points (ItsValue), the fall's offset (ItsDisplayOffset) and the
+  // reserved tiles (ItsReservedBonus).
+  PointsAccount ItsAccount;
 };

@@ -9,6 +9,7 @@
 #include "game/BackPicture.h"
 #include "game/GameBonus.h"
 #include "game/GameSounds.h"
+#include "game/Judgement.h"
 #include "platform/Color.h"
 #include "platform/FolderItem.h"
 #include "platform/Graphics.h"
@@ -101,7 +102,7 @@ GameField::~GameField() = default;
 void GameField::Initialize() {
   ItsBackPicture = std::make_shared<BackPicture>();
   ItsBackPicture1 = ItsBackPicture->GetPicture();
-  ItsRandomOrder = std::make_shared<RandomOrder>(36);
+  ItsRandomOrder = std::make_shared<RandomOrder>(Board::PanelCount);
   GameReset();
   ItsTestLevel = 1;
   ItsGamePhase = GamePhaseInitial;
@@ -337,23 +338,19 @@ void GameField::MouseClick(int32_t x, int32_t y) {
 }
 
 bool GameField::GameTest() {
-  if (ItsBoard.IntactCount() == 0) {
-    ItsGameStatus = GameStatusComplete;
-    return true;
+  switch (Judge(ItsBoard, ItsGameBonus ? &ItsGameBonus->RefAccount() : nullptr, ItsTestLevel)) {
+    case Verdict::Playing:
+      return false;
+    case Verdict::Complete:
+      ItsGameStatus = GameStatusComplete;
+      return true;
+    case Verdict::DeadEnd:
+      // The gauge shows the tiles left as forfeited.
+      if (ItsGameBonus) ItsGameBonus->ReserveAllBonus();
+      ItsGameStatus = GameStatusFailed;
+      return true;
   }
-  const int32_t need = ItsBoard.ShiftNeed();
-  if (need == 0) return false;
-
-  if (!ItsGameBonus) {
-    ItsGameStatus = GameStatusFailed;
-    return true;
-  }
-  const bool deadEnd = ItsTestLevel > 0 ? ItsGameBonus->GetBonusRemain() < need
-                                        : !ItsGameBonus->IsBonusAvail();
-  if (!deadEnd) return false;
-  ItsGameBonus->ReserveAllBonus();
-  ItsGameStatus = GameStatusFailed;
-  return true;
+  return false;
 }
 
 void GameField::SetGameBonus(std::shared_ptr<GameBonus> bonus) { ItsGameBonus = std::move(bonus); }

@@ -1,8 +1,9 @@
 #pragma once
 // The board control: it holds the board and its rules (Board), maps clicks
 // to cells, runs the game one step per tick, pays for shifts from the points
-// gauge, plays the sounds and sets the cursors of each stage, draws the
-// board, and owns the background picture model.
+// gauge, ends the game as the judgement (Judgement) says, plays the sounds
+// and sets the cursors of each stage, draws the board, and owns the
+// background picture model.
 //
 // A click makes its hole or paid shift at once and marks the sub-phase; the
 // following ticks add the point and run the test, and clicks that come

@@ -46,10 +46,6 @@ struct BoardPeek : GameField {
   static int Status(GameField& field) { return field.*(&BoardPeek::ItsGameStatus); }
 };
 
-struct GaugePeek : GameBonus {
-  static int Points(GameBonus& gauge) { return gauge.*(&GaugePeek::ItsValue); }
-};
-
 class GameShell : public testing::Test {
  protected:
   // The settings string as a saved file holds it, or "" when none is saved.

@@ -1,14 +1,16 @@
 #pragma once
 // A plan of clicks for a dealt board, found by a search over the board's
 // rules, so that a test can play a real game to the end it wants: holes at
-// the openable panels, and shifts paid with four points by the frame strips.
-// Each move is judged as the game judges it with the look-ahead on.
+// the openable panels, and shifts paid from the points by the frame strips.
+// Each move is judged by the game's own judgement with the look-ahead on.
 #include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "game/Board.h"
+#include "game/Judgement.h"
+#include "game/PointsAccount.h"
 
 struct BoardMove {
   // A cell 0 to 5 for a hole, or a frame strip at -1 or 6 for a shift.
@@ -27,18 +29,11 @@ class BoardSolver {
     seen_.clear();
     nodes_ = 0;
     std::vector<BoardMove> moves;
-    if (Search(board, points, moves)) return moves;
+    if (Search(board, PointsAccount{points, 0, 0}, moves)) return moves;
     return std::nullopt;
   }
 
  private:
-  enum class Judged { Playing, Complete, DeadEnd };
-  static Judged Judge(const Board& board, int points) {
-    if (board.IntactCount() == 0) return Judged::Complete;
-    const int need = board.ShiftNeed();
-    if (need == 0) return Judged::Playing;
-    return points / 4 < need ? Judged::DeadEnd : Judged::Playing;
-  }
   static std::string Key(const Board& board, int points) {
     std::string key;
     for (const std::string& row : board.ToRows()) key += row;
@@ -49,26 +44,28 @@ class BoardSolver {
     return key;
   }
   // After a move: true when the goal is reached down this road.
-  bool After(const Board& next, int points, std::vector<BoardMove>& moves) {
-    switch (Judge(next, points)) {
-      case Judged::Complete: return goal_ == PlanGoal::Complete;
-      case Judged::DeadEnd: return goal_ == PlanGoal::DeadEnd;
-      case Judged::Playing: return Search(next, points, moves);
+  bool After(const Board& next, const PointsAccount& account, std::vector<BoardMove>& moves) {
+    switch (Judge(next, &account, 1)) {
+      case Verdict::Complete: return goal_ == PlanGoal::Complete;
+      case Verdict::DeadEnd: return goal_ == PlanGoal::DeadEnd;
+      case Verdict::Playing: return Search(next, account, moves);
     }
     return false;
   }
-  bool Search(const Board& board, int points, std::vector<BoardMove>& moves) {
-    if (++nodes_ > 200000 || !seen_.insert(Key(board, points)).second) return false;
+  bool Search(const Board& board, const PointsAccount& account, std::vector<BoardMove>& moves) {
+    if (++nodes_ > 200000 || !seen_.insert(Key(board, account.ItsValue)).second) return false;
     for (int y = 0; y < 6; ++y) {
       for (int x = 0; x < 6; ++x) {
         Board next = board;
         if (!next.OpenHole(x, y)) continue;
+        PointsAccount earned = account;
+        earned.AddPoint();
         moves.push_back({x, y});
-        if (After(next, points + 1, moves)) return true;
+        if (After(next, earned, moves)) return true;
         moves.pop_back();
       }
     }
-    if (points < 4) return false;
+    if (!account.IsBonusAvail()) return false;
     for (int along = 0; along < 6; ++along) {
       for (int across : {-1, 6}) {
         const BoardMove strip = board.ItsCurrentD == Board::ArrowHorizontal ? BoardMove{along, across}
@@ -77,8 +74,10 @@ class BoardSolver {
         if (!board.ShiftForStrip(strip.x, strip.y, line, step)) continue;
         Board next = board;
         next.Shift(line, step);
+        PointsAccount paid = account;
+        paid.UseBonus();
         moves.push_back(strip);
-        if (After(next, points - 4, moves)) return true;
+        if (After(next, paid, moves)) return true;
         moves.pop_back();
       }
     }

@@ -81,16 +81,16 @@ class GamePlay : public GameShell {
     for (size_t i = 0; i < plan.size(); ++i) {
       const BoardMove& move = plan[i];
       SCOPED_TRACE(testing::Message() << "move " << i << " at " << move.x << ", " << move.y);
-      const int pointsBefore = GaugePeek::Points(*gauge);
+      const int pointsBefore = gauge->RefAccount().ItsValue;
       ClickOn(*board, Px(move.x), Px(move.y));
       // Taken at once; the point and the test come with the ticks.
       EXPECT_EQ(BoardPeek::SubPhase(*board), move.IsShift() ? 2 : 1);
-      EXPECT_EQ(GaugePeek::Points(*gauge), move.IsShift() ? pointsBefore - 4 : pointsBefore);
+      EXPECT_EQ(gauge->RefAccount().ItsValue, move.IsShift() ? pointsBefore - 4 : pointsBefore);
       if (i + 1 == plan.size()) break;
       Heard heard = TickHeard();
       if (!move.IsShift()) {
         EXPECT_EQ(heard, Heard{"PanelSnd.wav"});
-        EXPECT_EQ(GaugePeek::Points(*gauge), pointsBefore + 1);
+        EXPECT_EQ(gauge->RefAccount().ItsValue, pointsBefore + 1);
         heard = TickHeard();
       } else {
         // A shift is judged in its first tick.

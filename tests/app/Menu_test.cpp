@@ -34,6 +34,8 @@ void Flatten(const MenuItem& parent, int depth, std::vector<Row>& rows) {
   }
 }
 
+// The names are written out here, as the tables spell them; everything else
+// finds the items through MenuItemName.
 TEST(Menu, TheBarHoldsTheFourMenusAsTheTablesGiveThem) {
   std::vector<Row> rows;
   Flatten(*Menu(), 0, rows);
@@ -74,8 +76,8 @@ TEST(Menu, TheBarHoldsTheFourMenusAsTheTablesGiveThem) {
   };
   EXPECT_EQ(rows, expected);
   // Check marks and enabling keep their defaults until the menu updates.
-  EXPECT_FALSE(Menu()->FindItem("GameMenuTestLevel")->Checked);
-  EXPECT_TRUE(Menu()->FindItem("GameMenuTestLevel")->Enabled);
+  EXPECT_FALSE(Menu()->FindItem(MenuItemName::GameMenuTestLevel)->Checked);
+  EXPECT_TRUE(Menu()->FindItem(MenuItemName::GameMenuTestLevel)->Enabled);
 }
 
 TEST(Menu, TheAccessorBuildsOneBarAndTheVolumeItemsAreFoundByIndex) {
@@ -83,12 +85,12 @@ TEST(Menu, TheAccessorBuildsOneBarAndTheVolumeItemsAreFoundByIndex) {
   EXPECT_EQ(Menu(), bar);
   EXPECT_EQ(bar->Count(), 4);
   for (int index = 0; index <= 9; ++index) {
-    auto item = bar->FindItem("GameMenuSoundVol", index);
+    auto item = bar->FindItem(MenuItemName::GameMenuSoundVol, index);
     ASSERT_NE(item, nullptr) << index;
     EXPECT_EQ(item->Index, index);
   }
   // U+25A0 is three bytes in UTF-8: 9 - n squares for step n.
-  EXPECT_EQ(bar->FindItem("GameMenuSoundVol", 3)->Text.size(), 6u * 3u);
+  EXPECT_EQ(bar->FindItem(MenuItemName::GameMenuSoundVol, 3)->Text.size(), 6u * 3u);
 }
 
 }  // namespace

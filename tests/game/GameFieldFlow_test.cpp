@@ -164,8 +164,8 @@ TEST_F(GameFieldFlow, AStartResetsFlipsFourTimesAndDealsOnItsEighthTick) {
   // The start was taken with the button's update seeing the board busy.
   EXPECT_EQ(readySeen, (std::vector<bool>{true, false}));
   EXPECT_EQ(field.ItsGameStatus, GameField::GameStatusNone);
-  EXPECT_EQ(bonus->Points(), 0);
-  EXPECT_EQ(bonus->Reserved(), 0);
+  EXPECT_EQ(bonus->RefAccount().ItsValue, 0);
+  EXPECT_EQ(bonus->RefAccount().ItsReservedBonus, 0);
   // The model picked this game's picture and a new fader shows it.
   EXPECT_EQ(model->Status(), BackPicture::PictureStatusInUse);
   ASSERT_TRUE(field.ItsPictureFader);
@@ -223,8 +223,8 @@ TEST_F(GameFieldFlow, ACompletionIsAnnouncedOnTheFifthTickAndReadyOnTheSixteenth
   EXPECT_TRUE(field.ItsPictureFader->IsOpaque());
   EXPECT_EQ(readySeen.back(), true);
   EXPECT_EQ(field.ItsGameStatus, GameField::GameStatusComplete);
-  EXPECT_EQ(bonus->Points(), 36);
-  EXPECT_EQ(bonus->Reserved(), 0);
+  EXPECT_EQ(bonus->RefAccount().ItsValue, 36);
+  EXPECT_EQ(bonus->RefAccount().ItsReservedBonus, 0);
   // A group offers another picture next time; the game's fader stays.
   EXPECT_EQ(model->Status(), BackPicture::PictureStatusCleared);
   EXPECT_EQ(field.ItsPictureFader, fader);
@@ -257,8 +257,8 @@ TEST_F(GameFieldFlow, ADeadEndAfterAHoleIsAnnouncedOnTheFifthTickAndReadyOnTheEl
   });
   EXPECT_EQ(readySeen.back(), true);
   EXPECT_EQ(field.ItsGameStatus, GameField::GameStatusFailed);
-  EXPECT_EQ(bonus->Points(), 4);
-  EXPECT_EQ(bonus->Reserved(), 1);
+  EXPECT_EQ(bonus->RefAccount().ItsValue, 4);
+  EXPECT_EQ(bonus->RefAccount().ItsReservedBonus, 1);
   // The same picture returns after a dead end.
   EXPECT_EQ(model->Status(), BackPicture::PictureStatusInUse);
 }
@@ -298,7 +298,7 @@ TEST_F(GameFieldFlow, PlayGoesOnWhileThePointsCanBringAPanelIn) {
   player->Take();
   // Column 0 selected, its V openable: the point is added, the test passes.
   Expect({{3, 2, {}, Cur::None, Cur::Point, 2}, {3, 0, {}, Cur::None, Cur::Point, 2}});
-  EXPECT_EQ(bonus->Points(), 3);
+  EXPECT_EQ(bonus->RefAccount().ItsValue, 3);
   EXPECT_EQ(field.ItsGameStatus, GameField::GameStatusNone);
 
   // The look-ahead level set during play counts from the next test on.
@@ -338,8 +338,8 @@ TEST_F(GameFieldFlow, AFileOpenedWhileReadyClearsTheFinishedBoardOnTheNextTick) 
   EXPECT_EQ(app.ItsRequestedFile, nullptr);
   EXPECT_EQ(model->File(), file);
   EXPECT_EQ(field.ItsGameStatus, GameField::GameStatusNone);
-  EXPECT_EQ(bonus->Points(), 0);
-  EXPECT_EQ(bonus->Reserved(), 0);
+  EXPECT_EQ(bonus->RefAccount().ItsValue, 0);
+  EXPECT_EQ(bonus->RefAccount().ItsReservedBonus, 0);
 }
 
 TEST_F(GameFieldFlow, AFileParkedBeforeAStartWaitsUntilTheGameIsOver) {

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "game/GameField.h"
+#include "game/Judgement.h"
+#include "game/PointsAccount.h"
 #include "platform/Utilities.h"
 #include "platform/TestSeams.h"
 #include "tests/game/GameFieldTestSupport.h"
@@ -109,12 +111,12 @@ bool Lands(int p, int& cell) {
   return offset >= 2 && offset <= 57;
 }
 
-std::vector<Move> Moves(const Model& m, int points) {
+std::vector<Move> Moves(const Model& m, bool canPay) {
   std::vector<Move> moves;
   for (int cx = 0; cx < 6; ++cx)
     for (int cy = 0; cy < 6; ++cy)
       if (m.Openable(cx, cy)) moves.push_back({cx, cy, false});
-  if (points >= 4) {
+  if (canPay) {
     for (int i = 0; i < 6; ++i) {
       for (int end : {-1, 6}) moves.push_back(m.d == 0 ? Move{i, end, true} : Move{end, i, true});
     }
@@ -195,7 +197,7 @@ TEST(GameFieldPlay, RandomDealsPlayedToTheEndKeepTheRules) {
     Model model = Model::Of(field);
     ASSERT_EQ(model.Holes(), 0);
     ASSERT_TRUE(model.Openable(model.x, model.y));
-    ASSERT_EQ(bonus->Points(), 0);
+    ASSERT_EQ(bonus->RefAccount().ItsValue, 0);
 
     int shifts = 0;
     for (int step = 0;; ++step) {
@@ -203,23 +205,30 @@ TEST(GameFieldPlay, RandomDealsPlayedToTheEndKeepTheRules) {
       // cannot last beyond 36 holes and 9 shifts.
       ASSERT_LE(step, 46);
       ASSERT_EQ(field.ItsSubPhase, 2);
-      const int points = bonus->Points();
+      const PointsAccount account = bonus->RefAccount();
+      const int points = account.ItsValue;
+      // The model's own count of the shifts needed backs the board's, which
+      // the judgement weighs against the points.
       const int need = model.Need();
+      ASSERT_EQ(field.ItsBoard.ShiftNeed(), need);
+      const Verdict verdict = Judge(field.ItsBoard, &account, level);
       const bool complete = model.Holes() == 36;
-      const bool deadEnd = !complete && need > 0 && (level > 0 ? points / 4 < need : points < 4);
+      ASSERT_EQ(verdict == Verdict::Complete, complete);
 
       field.GameStep();
       ASSERT_EQ(field.ItsSubPhase, 0);
       const bool ended = field.ItsGamePhase == GameField::GamePhaseEnding;
-      ASSERT_EQ(ended, complete || deadEnd) << "need " << need << ", points " << points;
+      ASSERT_EQ(ended, verdict != Verdict::Playing) << "need " << need << ", points " << points;
       if (ended) {
         if (complete) {
           EXPECT_EQ(field.ItsGameStatus, GameField::GameStatusComplete);
-          EXPECT_EQ(bonus->Reserved(), 0);
+          EXPECT_EQ(bonus->RefAccount().ItsReservedBonus, 0);
           ++completed;
         } else {
           EXPECT_EQ(field.ItsGameStatus, GameField::GameStatusFailed);
-          EXPECT_EQ(bonus->Reserved(), points / 4);
+          PointsAccount reserved = account;
+          reserved.ReserveAllBonus();
+          EXPECT_EQ(bonus->RefAccount(), reserved);
           ++deadEnds;
         }
         // The pause and the result, then ready for the next game.
@@ -232,7 +241,7 @@ TEST(GameFieldPlay, RandomDealsPlayedToTheEndKeepTheRules) {
       }
       ASSERT_EQ(field.ItsGameStatus, GameField::GameStatusNone);
 
-      auto moves = Moves(model, points);
+      auto moves = Moves(model, account.IsBonusAvail());
       ASSERT_FALSE(moves.empty());  // a game that goes on always has a move
 
       // A click anywhere that is not one of the moves does nothing.
@@ -246,7 +255,7 @@ TEST(GameFieldPlay, RandomDealsPlayedToTheEndKeepTheRules) {
         field.MouseClick(sx, sy);
         ASSERT_EQ(Model::Of(field), model) << "stray click at " << sx << "," << sy;
         ASSERT_EQ(field.ItsSubPhase, 0);
-        ASSERT_EQ(bonus->Points(), points);
+        ASSERT_EQ(bonus->RefAccount().ItsValue, points);
         ++strayClicks;
       }
 
@@ -267,14 +276,14 @@ TEST(GameFieldPlay, RandomDealsPlayedToTheEndKeepTheRules) {
       } else {
         model.Hole(move.cx, move.cy);
         ASSERT_EQ(field.ItsSubPhase, 1);
-        ASSERT_EQ(bonus->Points(), points);
+        ASSERT_EQ(bonus->RefAccount().ItsValue, points);
         // The next tick adds the point and asks for the test.
         field.GameStep();
       }
       ASSERT_EQ(Model::Of(field), model);
       ASSERT_EQ(model.Count(GameField::ArrowHorizontal), 18);
       ASSERT_EQ(model.Count(GameField::ArrowVertical), 18);
-      ASSERT_EQ(bonus->Points(), model.Holes() - 4 * shifts);
+      ASSERT_EQ(bonus->RefAccount().ItsValue, model.Holes() - 4 * shifts);
     }
     paidShifts += shifts;
   }

@@ -43,14 +43,13 @@ class QueueProbe : public SoundPlayer {
   }
 };
 
+// A gauge whose account a test sets up as it likes.
 class BonusProbe : public GameBonus {
  public:
   void SetPoints(int points, int reserved = 0) {
-    ItsValue = points;
-    ItsReservedBonus = reserved;
+    ItsAccount.ItsValue = points;
+    ItsAccount.ItsReservedBonus = reserved;
   }
-  int Points() const { return ItsValue; }
-  int Reserved() const { return ItsReservedBonus; }
 };
 
 class FieldProbe : public GameField {

@@ -49,8 +49,9 @@ class GameFieldTest : public testing::Test {
     }
   };
   Snapshot Take() const {
-    return {field.Dump(), field.ItsBoard.ItsCurrentX, field.ItsBoard.ItsCurrentY, field.ItsBoard.ItsCurrentD, field.ItsSubPhase,
-            bonus->Points()};
+    const Board& b = field.ItsBoard;
+    return {field.Dump(), b.ItsCurrentX, b.ItsCurrentY, b.ItsCurrentD, field.ItsSubPhase,
+            bonus->RefAccount().ItsValue};
   }
 
   GameTestResources resources_;
@@ -103,15 +104,15 @@ TEST_F(GameFieldTest, ResetLaysTheCheckerboardAndEmptiesTheStatusAndTheAccount) 
   field.GameReset();
   EXPECT_EQ(field.Dump(), kCheckerboard);
   EXPECT_EQ(field.ItsGameStatus, GameField::GameStatusNone);
-  EXPECT_EQ(bonus->Points(), 0);
-  EXPECT_EQ(bonus->Reserved(), 0);
+  EXPECT_EQ(bonus->RefAccount().ItsValue, 0);
+  EXPECT_EQ(bonus->RefAccount().ItsReservedBonus, 0);
   EXPECT_EQ(field.ItsBoard.ItsCurrentD, 1);
 
   // Without a gauge there is no account to empty.
   field.SetGameBonus(nullptr);
   bonus->SetPoints(5);
   field.GameReset();
-  EXPECT_EQ(bonus->Points(), 5);
+  EXPECT_EQ(bonus->RefAccount().ItsValue, 5);
 }
 
 // Hands out the scripted values, then 0.
@@ -147,7 +148,7 @@ TEST_F(GameFieldTest, TheDealShufflesThenDrawsTheColumnThenTheRow) {
     }
   }
   EXPECT_EQ(field.ItsGameStatus, GameField::GameStatusNone);
-  EXPECT_EQ(bonus->Points(), 9);  // the deal leaves the account alone
+  EXPECT_EQ(bonus->RefAccount().ItsValue, 9);  // the deal leaves the account alone
 }
 
 // Every pixel class of one axis: the cell it maps to, or dead.
@@ -281,60 +282,30 @@ TEST_F(GameFieldTest, AStripClickPaysFourPointsAndShiftsItsLine) {
   }
 }
 
-struct TestCase {
-  const char* what;
-  Rows board;
-  int x, y, d;
-  int level;
-  int points;  // -1: no gauge linked
-  bool ends;
-  int status;
-  int reserved;
-};
-
-Rows Holed() { return Filled("hhhhhh"); }
-
-TEST_F(GameFieldTest, TheDeadEndTestWeighsTheShiftsNeededAgainstThePoints) {
+// The judgement itself is the Judgement suite's; here, what the test makes
+// of it: the status, and the reserved tiles at a dead end.
+TEST_F(GameFieldTest, TheDeadEndTestSetsTheStatusAndReservesTheTilesLeft) {
   constexpr int kNone = GameField::GameStatusNone, kFailed = GameField::GameStatusFailed,
                 kComplete = GameField::GameStatusComplete;
-  // Row 0 selected; intact H in rows 3 (distance 3) and 5 (distance 1).
-  const Rows need1 = With(With(With(Holed(), 2, 3, 'H'), 4, 5, 'H'), 1, 0, 'V');
-  // Row 1 selected; the only intact H in row 5: min(4, 2).
-  const Rows need2 = With(With(Holed(), 0, 5, 'H'), 3, 1, 'V');
-  // Row 0 selected; the only intact H in row 3.
-  const Rows need3 = With(Holed(), 5, 3, 'H');
-  // Column 2 selected; every intact panel carries H, the holed ones V.
-  const Rows need99 = {"vvvvvv", "HHHHHH", "HHHHHH", "HHHHHH", "HHHHHH", "HHHHHH"};
-  // Column 0 selected; the only intact V in column 5 (distance 1), or 3 (3).
-  const Rows column1 = With(Holed(), 5, 2, 'V');
-  const Rows column3 = With(With(Holed(), 3, 2, 'V'), 0, 3, 'H');
-  // Holed H panels in the selected row count for nothing.
-  const Rows holedInLine = With(Filled("VVVVVV"), 3, 2, 'H');
-  const TestCase cases[] = {
-      {"openable panel in the row", With(need1, 5, 0, 'H'), 0, 0, 0, 1, 0, false, kNone, 0},
-      {"openable panel in the column", With(Holed(), 0, 4, 'V'), 0, 1, 1, 1, 0, false, kNone, 0},
-      {"need 1, 3 points, look-ahead", need1, 0, 0, 0, 1, 3, true, kFailed, 0},
-      {"need 1, 4 points, look-ahead", need1, 0, 0, 0, 1, 4, false, kNone, 0},
-      {"need 2, 7 points, look-ahead", need2, 0, 1, 0, 1, 7, true, kFailed, 1},
-      {"need 2, 8 points, look-ahead", need2, 0, 1, 0, 1, 8, false, kNone, 0},
-      {"need 3, 11 points, look-ahead", need3, 0, 0, 0, 1, 11, true, kFailed, 2},
-      {"need 3, 12 points, look-ahead", need3, 0, 0, 0, 1, 12, false, kNone, 0},
-      {"need 3, 11 points, level 2", need3, 0, 0, 0, 2, 11, true, kFailed, 2},
-      {"need 3, 4 points, no look-ahead", need3, 0, 0, 0, 0, 4, false, kNone, 0},
-      {"need 3, 3 points, no look-ahead", need3, 0, 0, 0, 0, 3, true, kFailed, 0},
-      {"need 3, 11 points, level -1", need3, 0, 0, 0, -1, 11, false, kNone, 0},
-      {"need 99, 36 points, look-ahead", need99, 2, 0, 1, 1, 36, true, kFailed, 9},
-      {"need 99, 8 points, no look-ahead", need99, 2, 0, 1, 0, 8, false, kNone, 0},
-      {"need 99, 3 points, no look-ahead", need99, 2, 0, 1, 0, 3, true, kFailed, 0},
-      {"column need 1, 4 points", column1, 0, 2, 1, 1, 4, false, kNone, 0},
-      {"column need 1, 3 points", column1, 0, 2, 1, 1, 3, true, kFailed, 0},
-      {"column need 3, 11 points", column3, 0, 2, 1, 1, 11, true, kFailed, 2},
-      {"column need 3, 12 points", column3, 0, 2, 1, 1, 12, false, kNone, 0},
-      {"holed panels in the row, need 2, 7 points", With(holedInLine, 0, 0, 'h'), 0, 0, 0, 1, 7, true, kFailed, 1},
-      {"no gauge, need 1", need1, 0, 0, 0, 1, -1, true, kFailed, 0},
-      {"no gauge, need 0", With(need1, 5, 0, 'H'), 0, 0, 0, 1, -1, false, kNone, 0},
-      {"every panel holed, 11 points", Holed(), 3, 3, 0, 1, 11, true, kComplete, 0},
-      {"every panel holed, no gauge", Holed(), 3, 3, 1, 0, -1, true, kComplete, 0},
+  // Row 0 selected; the only intact H in row 3: three shifts needed.
+  const Rows need3 = With(Filled("hhhhhh"), 5, 3, 'H');
+  const struct {
+    const char* what;
+    Rows board;
+    int level;
+    int points;  // -1: no gauge linked
+    bool ends;
+    int status;
+    int reserved;
+  } cases[] = {
+      {"need 3, 12 points, look-ahead", need3, 1, 12, false, kNone, 0},
+      {"need 3, 11 points, look-ahead", need3, 1, 11, true, kFailed, 2},
+      {"need 3, 11 points, level 2", need3, 2, 11, true, kFailed, 2},
+      {"need 3, 11 points, level -1", need3, -1, 11, false, kNone, 0},
+      {"need 3, 3 points, no look-ahead", need3, 0, 3, true, kFailed, 0},
+      {"no gauge, need 3", need3, 1, -1, true, kFailed, 0},
+      {"every panel holed, 11 points", Filled("hhhhhh"), 1, 11, true, kComplete, 0},
+      {"every panel holed, no gauge", Filled("hhhhhh"), 0, -1, true, kComplete, 0},
   };
   for (const auto& tc : cases) {
     SCOPED_TRACE(tc.what);
@@ -345,13 +316,12 @@ TEST_F(GameFieldTest, TheDeadEndTestWeighsTheShiftsNeededAgainstThePoints) {
       fresh.SetGameBonus(gauge);
     }
     fresh.Load(tc.board);
-    fresh.Select(tc.x, tc.y, tc.d);
+    fresh.Select(0, 0, 0);
     fresh.SetTestLevel(tc.level);
     EXPECT_EQ(fresh.RefTestLevel(), tc.level);
     EXPECT_EQ(fresh.GameTest(), tc.ends);
     EXPECT_EQ(fresh.ItsGameStatus, tc.status);
-    EXPECT_EQ(gauge->Reserved(), tc.reserved);
-    EXPECT_EQ(gauge->Points(), tc.points >= 0 ? tc.points : 0);
+    EXPECT_EQ(gauge->RefAccount(), (PointsAccount{tc.points >= 0 ? tc.points : 0, 0, tc.reserved}));
     EXPECT_EQ(fresh.Dump(), tc.board);
   }
 }
@@ -408,8 +378,8 @@ TEST_F(GameFieldTest, ABackgroundChoiceIsTakenOnlyWhileWarmingUpOrReady) {
       }
       EXPECT_EQ(field.Dump(), tc.resets ? kCheckerboard : played);
       EXPECT_EQ(field.ItsGameStatus, tc.resets ? GameField::GameStatusNone : GameField::GameStatusFailed);
-      EXPECT_EQ(bonus->Points(), tc.resets ? 0 : 9);
-      EXPECT_EQ(bonus->Reserved(), tc.resets ? 0 : 2);
+      EXPECT_EQ(bonus->RefAccount().ItsValue, tc.resets ? 0 : 9);
+      EXPECT_EQ(bonus->RefAccount().ItsReservedBonus, tc.resets ? 0 : 2);
       EXPECT_EQ(field.ItsGamePhase, tc.phase);
       EXPECT_EQ(field.ItsSubPhase, tc.sub);
     }
