@@ -64,6 +64,9 @@ void PlatformInit(int& argc, char** argv) {
   }
 }
 
+// Not Qt's application display name: Qt would add it to every window's title.
+const char* ApplicationDisplayName() { return "ぴよぷく"; }
+
 int PlatformMain(const std::function<int()>& startup) {
   startingUp = true;
   const int result = startup ? startup() : 0;

@@ -16,6 +16,10 @@ void DeliverDocument(const std::shared_ptr<FolderItem>& item);
 #include <string>
 #include <vector>
 
+// The program's name as the player reads it, for the windows that have no
+// title of their own (the message box).
+const char* ApplicationDisplayName();
+
 // The documents Run hands over as named on the command line (a test seam
 // replaces them).
 void SetLaunchDocuments(std::vector<std::string> paths);
