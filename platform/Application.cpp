@@ -4,6 +4,10 @@
 #include <QCursor>
 #include <QFont>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +41,27 @@ bool openingApplication = false;
 // Run's event loop is running; a quit was asked for in this run.
 bool inLoop = false;
 bool quitAsked = false;
+
+// Qt's own texts: those of its standard dialogs and of the text fields' menus.
+QTranslator* qtTranslator = nullptr;
+// Where they are read from in place of Qt's translations folder (a test seam).
+std::optional<std::string> qtTranslationsFolder;
+
+// Qt's texts in Japanese, like the rest of the program; where the translation
+// is missing they stay in English. Loading maps the file, no more.
+void LoadQtTranslation() {
+  if (qApp == nullptr) return;
+  if (qtTranslator == nullptr) {
+    qtTranslator = new QTranslator(qApp);
+  } else {
+    QCoreApplication::removeTranslator(qtTranslator);
+  }
+  const QString folder = qtTranslationsFolder ? QString::fromStdString(*qtTranslationsFolder)
+                                              : QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (qtTranslator->load(QStringLiteral("qtbase_ja"), folder)) {
+    QCoreApplication::installTranslator(qtTranslator);
+  }
+}
 }  // namespace
 
 void PlatformInit(int& argc, char** argv) {
@@ -51,6 +76,10 @@ void PlatformInit(int& argc, char** argv) {
   // Window counts the open windows itself and ends the run when the last one
   // closes under AutoQuit; Qt's own rule would also count its message boxes.
   QApplication::setQuitOnLastWindowClosed(false);
+  // What Qt writes for the player itself, its dialogs' texts and the dates
+  // and sizes of their file lists, reads as Japanese too.
+  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+  LoadQtTranslation();
   // The menus, message boxes and file dialogs speak Japanese too: in the
   // platform's Japanese font, as the controls' "System", their text needs
   // no search for the glyphs a Latin font lacks.
@@ -63,6 +92,14 @@ void PlatformInit(int& argc, char** argv) {
     launchDocuments.push_back(arguments[i].toStdString());
   }
 }
+
+void SetQtTranslationsFolder(std::optional<std::string> folder) {
+  qtTranslationsFolder = std::move(folder);
+  LoadQtTranslation();
+}
+
+// Not Qt's application display name: Qt would add it to every window's title.
+const char* ApplicationDisplayName() { return "ぴよぷく"; }
 
 int PlatformMain(const std::function<int()>& startup) {
   startingUp = true;

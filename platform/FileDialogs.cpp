@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QTreeView>
 
 #include "platform/FileType.h"
 #include "platform/FolderItem.h"
@@ -9,6 +11,43 @@
 #include "platform/Window.h"
 #include "platform/internal/FileDialogsImpl.h"
 #include "platform/internal/WidgetImpl.h"
+
+namespace {
+// The columns of Qt's file model.
+constexpr int kSizeColumn = 1;
+constexpr int kTypeColumn = 2;
+constexpr int kDateColumn = 3;
+
+void FitFileList(QFileDialog& dialog) {
+  auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  auto* model = dialog.findChild<QFileSystemModel*>();
+  if (view == nullptr || model == nullptr) return;
+  auto* delegate = new FileListDelegate(view);
+  view->setItemDelegateForColumn(kSizeColumn, delegate);
+  view->setItemDelegateForColumn(kDateColumn, delegate);
+  // Qt sizes the columns for English sample texts in its own font; they are
+  // fitted to the folder once it is listed, and the player may resize them.
+  QObject::connect(model, &QFileSystemModel::directoryLoaded, view, [view] {
+    for (int column : {kSizeColumn, kTypeColumn, kDateColumn}) view->resizeColumnToContents(column);
+  });
+}
+}  // namespace
+
+QString FileListDelegate::Text(const QModelIndex& index, const QLocale& locale) const {
+  const auto* model = qobject_cast<const QFileSystemModel*>(index.model());
+  if (model != nullptr && index.column() == kDateColumn) {
+    return locale.toString(model->lastModified(index), QLocale::ShortFormat);
+  }
+  if (model != nullptr && index.column() == kSizeColumn && !model->isDir(index)) {
+    return locale.formattedDataSize(model->size(index));
+  }
+  return index.data().toString();
+}
+
+void FileListDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+  QStyledItemDelegate::initStyleOption(option, index);
+  option->text = Text(index, option->locale);
+}
 
 void ConfigureFileDialog(QFileDialog& dialog, const std::string& filter) {
   // Qt's own dialog, so the filter works as FilterAccepts says everywhere.
@@ -19,6 +58,7 @@ void ConfigureFileDialog(QFileDialog& dialog, const std::string& filter) {
   }
   if (!patterns.isEmpty()) dialog.setNameFilter(patterns.join(' '));
   dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+  FitFileList(dialog);
 }
 
 namespace {

@@ -159,9 +159,10 @@ bool WriteMacCode(const std::string& path, const char* attribute, int slot, cons
 
 QCollator& NameCollator() {
   thread_local QCollator collator = [] {
-    // The C locale compares plain code points in Qt; a file manager's order
-    // needs a real collation for numbers to sort by value.
-    QLocale locale;
+    // The player's locale, not the program's Japanese one. The C locale
+    // compares plain code points in Qt; a file manager's order needs a real
+    // collation for numbers to sort by value.
+    QLocale locale = QLocale::system();
     if (locale.language() == QLocale::C) locale = QLocale(QLocale::English, QLocale::UnitedStates);
     QCollator c(locale);
     c.setNumericMode(true);

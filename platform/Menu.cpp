@@ -115,7 +115,8 @@ class ModelMenuBar final : public QMenuBar {
     for (auto& [action, weak] : bindings_) {
       auto item = weak.lock();
       if (action == nullptr || item == nullptr) continue;
-      QString text = QString::fromStdString(item->Text);
+      // A separator is a bare line: its "-" only marks it in the model.
+      QString text = item->IsSeparator() ? QString() : QString::fromStdString(item->Text);
       text.replace(QStringLiteral("&"), QStringLiteral("&&"));  // no mnemonics
       if (action->text() != text) action->setText(text);
       action->setEnabled(item->Enabled);

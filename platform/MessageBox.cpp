@@ -5,6 +5,7 @@
 
 #include "platform/TestSeams.h"
 #include "platform/Window.h"
+#include "platform/internal/ApplicationImpl.h"
 #include "platform/internal/WidgetImpl.h"
 
 void MsgBox(const std::string& text) {
@@ -16,5 +17,6 @@ void MsgBox(const std::string& text) {
   Window* front = FrontWindow();
   QMessageBox box(QMessageBox::NoIcon, QString(), QString::fromStdString(text), QMessageBox::Ok,
                   front != nullptr ? front->impl().widget.get() : nullptr);
+  box.setWindowTitle(QString::fromUtf8(ApplicationDisplayName()));
   box.exec();
 }

@@ -76,6 +76,11 @@ ScopedLaunchDocuments::ScopedLaunchDocuments(std::vector<std::string> paths)
 }
 ScopedLaunchDocuments::~ScopedLaunchDocuments() { SetLaunchDocuments(std::move(saved_)); }
 
+ScopedQtTranslationsFolder::ScopedQtTranslationsFolder(const std::string& folder) {
+  SetQtTranslationsFolder(folder);
+}
+ScopedQtTranslationsFolder::~ScopedQtTranslationsFolder() { SetQtTranslationsFolder(std::nullopt); }
+
 ScopedAlertRecording* ScopedAlertRecording::active_ = nullptr;
 ScopedAlertRecording::ScopedAlertRecording() : previous_(active_) { active_ = this; }
 ScopedAlertRecording::~ScopedAlertRecording() { active_ = previous_; }

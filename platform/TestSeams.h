@@ -175,6 +175,17 @@ class ScopedFileDialogAnswers {
   std::vector<Request> requests_;
 };
 
+// Qt's own texts (its standard dialogs, the text fields' menus) come from the
+// translation in folder, or stay English where it holds none; from Qt's
+// translations folder again when the scope ends.
+class ScopedQtTranslationsFolder {
+ public:
+  explicit ScopedQtTranslationsFolder(const std::string& folder);
+  ~ScopedQtTranslationsFolder();
+  ScopedQtTranslationsFolder(const ScopedQtTranslationsFolder&) = delete;
+  ScopedQtTranslationsFolder& operator=(const ScopedQtTranslationsFolder&) = delete;
+};
+
 // The side-file step of file exchanges fails inside the scope.
 class ScopedSideFileSwapFaults {
  public:

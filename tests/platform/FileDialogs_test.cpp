@@ -3,11 +3,20 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeView>
 #include <algorithm>
+#include <memory>
+#include <utime.h>
 
 #include "platform/FileDialogs.h"
 #include "platform/FileType.h"
@@ -126,6 +135,125 @@ TEST_F(PictureTypes, TheRealDialogsReturnTheChoiceOrNothing) {
   });
   EXPECT_EQ(GetSaveFolderItem("", "背景画像.png"), nullptr);
   EXPECT_EQ(offeredName, QString::fromUtf8("背景画像.png"));
+}
+
+// What the player reads in a file dialog: its title, labels, buttons, file
+// type and the menu of its name field.
+QStringList TextsOf(QFileDialog& dialog) {
+  QStringList texts{dialog.windowTitle()};
+  for (QLabel* label : dialog.findChildren<QLabel*>()) {
+    if (label->isVisibleTo(&dialog) && !label->text().isEmpty()) texts << label->text();
+  }
+  for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+    if (button->isVisibleTo(&dialog)) texts << button->text();
+  }
+  if (auto* types = dialog.findChild<QComboBox*>("fileTypeCombo")) texts << types->currentText();
+  if (auto* name = dialog.findChild<QLineEdit*>("fileNameEdit")) {
+    std::unique_ptr<QMenu> menu(name->createStandardContextMenu());
+    for (QAction* action : menu->actions()) {
+      if (!action->isSeparator()) texts << action->text();
+    }
+  }
+  return texts;
+}
+
+bool HasJapanese(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000; });
+}
+
+// Both real dialogs, cancelled: the texts each showed.
+std::pair<QStringList, QStringList> AskBoth() {
+  HangGuard guard;
+  QStringList open, save;
+  AnswerDialog([&](QFileDialog& dialog) {
+    open = TextsOf(dialog);
+    dialog.reject();
+  });
+  EXPECT_EQ(GetOpenFolderItem(""), nullptr);
+  AnswerDialog([&](QFileDialog& dialog) {
+    save = TextsOf(dialog);
+    dialog.reject();
+  });
+  EXPECT_EQ(GetSaveFolderItem("", "背景画像.png"), nullptr);
+  return {open, save};
+}
+
+TEST(FileDialogs, TheRealDialogsSpeakJapanese) {
+  if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_ja.qm")) {
+    GTEST_SKIP() << "Qt's Japanese translation qtbase_ja.qm (qt6-translations-l10n) is not installed";
+  }
+  const auto [open, save] = AskBoth();
+  ASSERT_FALSE(open.isEmpty());
+  ASSERT_FALSE(save.isEmpty());
+  EXPECT_EQ(open.front(), QString::fromUtf8("開く"));
+  EXPECT_EQ(save.front(), QString::fromUtf8("名前を付けて保存"));
+  for (const QStringList& texts : {open, save}) {
+    EXPECT_GE(texts.size(), 10);
+    for (const QString& text : texts) EXPECT_TRUE(HasJapanese(text)) << text.toStdString();
+  }
+}
+
+TEST(FileDialogs, WithoutQtsTranslationTheRealDialogsWorkInEnglish) {
+  {
+    TestFolder empty;
+    ScopedQtTranslationsFolder none(empty.Path());
+    const auto [open, save] = AskBoth();
+    ASSERT_FALSE(open.isEmpty());
+    ASSERT_FALSE(save.isEmpty());
+    EXPECT_EQ(open.front(), "Open");
+    EXPECT_EQ(save.front(), "Save As");
+  }
+  if (QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_ja.qm")) {
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Open"), QString::fromUtf8("開く"));
+  }
+}
+
+TEST(FileDialogs, TheFileListShowsJapaneseSizesAndDatesInColumnsThatFitThem) {
+  TestFolder folder;
+  const std::string file = folder.WriteFile("a.png", std::string(633, 'x'));
+  folder.MakeFolder("sub");
+  // 2001-02-03 04:05 local time.
+  struct tm when = {};
+  when.tm_year = 101;
+  when.tm_mon = 1;
+  when.tm_mday = 3;
+  when.tm_hour = 4;
+  when.tm_min = 5;
+  when.tm_isdst = -1;
+  const utimbuf times{mktime(&when), mktime(&when)};
+  ASSERT_EQ(utime(file.c_str(), &times), 0);
+
+  QFileDialog dialog;
+  ConfigureFileDialog(dialog, "");
+  auto* model = dialog.findChild<QFileSystemModel*>();
+  auto* view = dialog.findChild<QTreeView*>("treeView");
+  ASSERT_NE(model, nullptr);
+  ASSERT_NE(view, nullptr);
+  const QString path = QString::fromStdString(folder.Path());
+  bool listed = false;
+  QObject::connect(model, &QFileSystemModel::directoryLoaded, &dialog,
+                   [&](const QString& loaded) { listed = listed || loaded == path; });
+  dialog.setDirectory(path);
+  dialog.show();
+  for (int tries = 0; tries < 100 && !listed; ++tries) Spin(20);
+  ASSERT_TRUE(listed);
+  Spin(50);  // the model's delayed sort
+
+  // Nothing cut short.
+  for (int column = 1; column <= 3; ++column) {
+    const int fits = static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column);
+    EXPECT_GE(view->header()->sectionSize(column), fits) << "column " << column;
+  }
+
+  const QModelIndex date = model->index(QString::fromStdString(file), 3);
+  auto* delegate = dynamic_cast<FileListDelegate*>(view->itemDelegateForIndex(date));
+  ASSERT_NE(delegate, nullptr);
+  EXPECT_EQ(delegate->Text(date, view->locale()), QString::fromUtf8("2001/02/03 4:05"));
+  EXPECT_EQ(delegate->Text(date.siblingAtColumn(1), view->locale()), QString::fromUtf8("633 バイト"));
+  EXPECT_EQ(delegate->Text(model->index(path + "/sub", 1), view->locale()), QString());
+  // The type is Qt's own, named in the program's language.
+  EXPECT_TRUE(HasJapanese(date.siblingAtColumn(2).data().toString()))
+      << date.siblingAtColumn(2).data().toString().toStdString();
 }
 
 TEST(FileDialogs, TheSeamAnswersInTurnAndRecordsWhatWasAsked) {

@@ -1,6 +1,8 @@
 #include "platform/FolderItem.h"
 
 #include <gtest/gtest.h>
+
+#include <QLocale>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -105,6 +107,16 @@ TEST(FolderItem, ListsInFileManagerOrder) {
   EXPECT_EQ(visible, (std::vector<std::string>{"a1", "a02", "a2", "a10", "B", "b", "folder", "Zed"}));
   EXPECT_EQ(folder->Item(0), nullptr);
   EXPECT_EQ(folder->Item(count + 1), nullptr);
+}
+
+TEST(FolderItem, ListsInThePlayersOrderNotInTheProgramsJapaneseOne) {
+  const QLocale::Language system = QLocale::system().language();
+  if (system != QLocale::C && system != QLocale::English) GTEST_SKIP() << "the case is written for an English or C locale";
+  ASSERT_EQ(QLocale().language(), QLocale::Japanese);
+  TestFolder tmp;
+  for (const char* name : {"亜", "一"}) tmp.WriteFile(name, "");
+  // By radical and stroke, where a Japanese collation would take the JIS order.
+  EXPECT_EQ(ListedNames(*tmp.Item()), (std::vector<std::string>{"一", "亜"}));
 }
 
 TEST(FolderItem, ListsManyItemsByNumber) {

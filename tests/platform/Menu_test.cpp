@@ -207,6 +207,18 @@ TEST_F(Menus, AnUpdateResetsTheItemsThenAsksTheApplicationThenTheFrontWindow) {
   EXPECT_FALSE(ActionFor(*help, "開始")->isEnabled());
 }
 
+TEST_F(Menus, ASeparatorIsABareLineWithoutItsMarkingText) {
+  QMenu* file = ActionFor(*main, "ファイル")->menu();
+  file->popup(QPoint(0, 0));  // an update syncs the texts again
+  file->hide();
+  const QList<QAction*> actions = file->actions();
+  ASSERT_EQ(actions.size(), 3);
+  EXPECT_TRUE(actions[1]->isSeparator());
+  EXPECT_EQ(actions[1]->text(), QString());
+  EXPECT_EQ(actions[2]->text(), QString::fromUtf8("終了"));
+  EXPECT_EQ(bar->FindItem("FileSeparator")->Text, "-");
+}
+
 TEST_F(Menus, ShortcutsAreCtrlAndWorkExactlyWhileTheirItemIsEnabled) {
   EXPECT_EQ(ActionFor(*main, "閉じる")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_W));
   EXPECT_EQ(ActionFor(*main, "開始")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));

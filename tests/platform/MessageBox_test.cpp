@@ -13,18 +13,20 @@
 namespace {
 
 TEST(MessageBox, ShowsTheTextModallyUntilOkIsPressed) {
-  QString shown;
+  QString shown, title;
   int buttons = 0;
   QTimer::singleShot(20, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
     shown = box->text();
+    title = box->windowTitle();
     buttons = static_cast<int>(box->buttons().size());
     box->button(QMessageBox::Ok)->click();
   });
   HangGuard guard;
   MsgBox("一時的に“a.png”を背景として使用します。");
   EXPECT_EQ(shown, QString::fromUtf8("一時的に“a.png”を背景として使用します。"));
+  EXPECT_EQ(title, QString::fromUtf8("ぴよぷく"));
   EXPECT_EQ(buttons, 1);
 }
 
