@@ -2,10 +2,25 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QShowEvent>
 
 #include "platform/TestSeams.h"
 #include "platform/Window.h"
 #include "platform/internal/WidgetImpl.h"
+
+namespace {
+// Placed over the window in front that the player sees.
+class PlacedMessageBox final : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    if (!event->spontaneous()) PlaceOverSeenFront(*this);
+  }
+};
+}  // namespace
 
 void MsgBox(const std::string& text) {
   if (ScopedAlertRecording* recording = ScopedAlertRecording::active_) {
@@ -13,8 +28,7 @@ void MsgBox(const std::string& text) {
     return;
   }
   if (qApp == nullptr) return;
-  Window* front = FrontWindow();
-  QMessageBox box(QMessageBox::NoIcon, QString(), QString::fromStdString(text), QMessageBox::Ok,
-                  front != nullptr ? front->impl().widget.get() : nullptr);
+  PlacedMessageBox box(QMessageBox::NoIcon, QString(), QString::fromStdString(text),
+                       QMessageBox::Ok, SeenFrontWidget());
   box.exec();
 }

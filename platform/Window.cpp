@@ -10,8 +10,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShowEvent>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/Application.h"
@@ -113,6 +115,13 @@ bool WindowWidget::event(QEvent* event) {
     }
   }
   return QWidget::event(event);
+}
+
+void WindowWidget::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (owner == nullptr || event->spontaneous() || !owner->impl().placeWhenShown) return;
+  owner->impl().placeWhenShown = false;
+  owner->place();
 }
 
 void WindowWidget::dragEnterEvent(QDragEnterEvent* event) {
@@ -357,24 +366,69 @@ void OpenPendingWindows() {
   }
 }
 
+QWidget* SeenFrontWidget(const QWidget* except) {
+  auto seen = [except](QWidget* widget) {
+    return widget != nullptr && widget != except && widget->isVisible();
+  };
+  QWidget* active = QApplication::activeWindow();
+  for (Window* window : openWindows) {
+    if (window->impl().widget.get() == active && seen(active)) return active;
+  }
+  for (Window* window : openWindows) {
+    QWidget* widget = window->impl().widget.get();
+    if (seen(widget)) return widget;
+  }
+  return nullptr;
+}
+
+namespace {
+// Centres a top-level widget over area, kept whole on the screen's
+// available area where it fits (else at its top-left corner).
+void CentreOver(QWidget& widget, const QRect& area, QScreen* screen, const QWidget* front) {
+  // The frame the window system will put round it; until it is known, as
+  // around the window in front.
+  QMargins frame;
+  if (const QWindow* handle = widget.windowHandle()) frame = handle->frameMargins();
+  if (frame.isNull() && front != nullptr && front->windowHandle() != nullptr) {
+    frame = front->windowHandle()->frameMargins();
+  }
+  const QSize size = widget.size().grownBy(frame);
+  int x = area.x() + (area.width() - size.width()) / 2;
+  int y = area.y() + (area.height() - size.height()) / 2;
+  if (screen != nullptr) {
+    const QRect avail = screen->availableGeometry();
+    x = std::max(avail.x(), std::min(x, avail.x() + avail.width() - size.width()));
+    y = std::max(avail.y(), std::min(y, avail.y() + avail.height() - size.height()));
+  }
+  // Set before the window is mapped: a window manager takes it as the
+  // program's own position; without one it is where the window appears.
+  widget.move(x, y);
+}
+}  // namespace
+
+void PlaceOverSeenFront(QWidget& widget) {
+  QWidget* front = SeenFrontWidget(&widget);
+  QScreen* screen = front != nullptr ? front->screen() : QGuiApplication::primaryScreen();
+  if (front != nullptr) {
+    CentreOver(widget, front->frameGeometry(), screen, front);
+  } else if (screen != nullptr) {
+    CentreOver(widget, screen->availableGeometry(), screen, nullptr);
+  }
+}
+
 void Window::place() {
   WindowWidget* widget = impl_->widget.get();
   impl_->layout->activate();
-  QRect area;
-  if (impl_->placement == PlacementParent) {
-    for (Window* other : openWindows) {
-      if (other != this && other->impl_->widget && other->impl_->widget->isVisible()) {
-        area = other->impl_->widget->frameGeometry();
-        break;
-      }
+  if (impl_->placement == PlacementMainScreen) {
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+      CentreOver(*widget, screen->availableGeometry(), screen, nullptr);
     }
+    return;
   }
-  if (area.isNull() && impl_->placement != PlacementDefault) {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) area = screen->availableGeometry();
-  }
-  if (area.isNull()) return;
-  const QSize size = widget->size();
-  widget->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+  // Here the platform's own placement is the one over the parent: left to
+  // itself, Qt puts a window in the screen's corner when there is no window
+  // manager.
+  PlaceOverSeenFront(*widget);
 }
 
 void Window::applyTabOrder() {
@@ -398,7 +452,8 @@ void Window::showWidget() {
     // The first layout of text needs the fonts.
     FinishFontWarmUp();
     installMenuBar();
-    place();
+    // Placed as it is shown, when its frame may be known.
+    impl_->placeWhenShown = true;
   }
   applyTabOrder();
   if (widget->isVisible()) {

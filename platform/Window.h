@@ -32,8 +32,10 @@ class Window : public std::enable_shared_from_this<Window> {
   // Frames: a document window, or a modal dialog (no menu bar, no resizing).
   static constexpr int FrameDocument = 0;
   static constexpr int FrameModalDialog = 2;
-  // Where the window first appears: the platform's choice, centred over the
-  // frontmost window, or centred on the main screen.
+  // Where the window first appears. The platform's choice, and the place over
+  // the parent: centred over the window in front that the player sees (the
+  // main screen when none is seen). Or centred on the main screen. Always
+  // wholly on the screen where it fits.
   static constexpr int PlacementDefault = 0;
   static constexpr int PlacementParent = 1;
   static constexpr int PlacementMainScreen = 2;
@@ -122,7 +124,7 @@ class Window : public std::enable_shared_from_this<Window> {
 
  private:
   friend class Control;       // joins and leaves the list of controls
-  friend class WindowWidget;  // a close asked for by the window system
+  friend class WindowWidget;  // a close asked for by the window system; placing
   friend bool CloseAllWindows(bool appQuitting);
   friend void OpenPendingWindows();
   friend void RefreshMenuBars();

@@ -15,6 +15,7 @@
 #include "platform/TestSeams.h"
 #include "platform/internal/FileDialogsImpl.h"
 #include "tests/platform/LoopSupport.h"
+#include "tests/platform/SeenFront.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
@@ -126,6 +127,26 @@ TEST_F(PictureTypes, TheRealDialogsReturnTheChoiceOrNothing) {
   });
   EXPECT_EQ(GetSaveFolderItem("", "背景画像.png"), nullptr);
   EXPECT_EQ(offeredName, QString::fromUtf8("背景画像.png"));
+}
+
+TEST_F(PictureTypes, TheRealDialogsOpenCentredOverTheWindowInFrontThatIsSeen) {
+  MainBehindUnseen windows;
+  QRect openAt, saveAt;
+  HangGuard guard;
+  AnswerDialog([&](QFileDialog& dialog) {
+    openAt = dialog.frameGeometry();
+    dialog.reject();
+  });
+  EXPECT_EQ(GetOpenFolderItem(kPictures), nullptr);
+  EXPECT_TRUE(CentredOver(openAt, windows.MainFrame()));
+  // Over the dialog the player sees now.
+  windows.unseen->SetVisible(true);
+  AnswerDialog([&](QFileDialog& dialog) {
+    saveAt = dialog.frameGeometry();
+    dialog.reject();
+  });
+  EXPECT_EQ(GetSaveFolderItem("", "背景画像.png"), nullptr);
+  EXPECT_TRUE(CentredOver(saveAt, windows.unseen->impl().widget->frameGeometry()));
 }
 
 TEST(FileDialogs, TheSeamAnswersInTurnAndRecordsWhatWasAsked) {

@@ -12,6 +12,7 @@
 #include "platform/Window.h"
 #include "platform/internal/WidgetImpl.h"
 #include "tests/platform/LoopSupport.h"
+#include "tests/platform/SeenFront.h"
 
 namespace {
 
@@ -288,6 +289,33 @@ TEST(Window, FixedContentFramesPlacementsAndBackColour) {
   EXPECT_LE((Centre(dialog->frameGeometry()) - Centre(top->frameGeometry())).manhattanLength(), 2);
   about->Close();
   main->Close();
+}
+
+TEST(Window, DialogsOpenCentredOverTheWindowInFrontThatIsSeenAndWhollyOnTheScreen) {
+  MainBehindUnseen windows;
+  ASSERT_EQ(FrontWindow(), windows.unseen.get());
+  // Opened in front of a window that is not seen, as the chooser could be.
+  auto dialog = std::make_shared<Window>();
+  dialog->SetSize(430, 250);
+  dialog->SetFrame(Window::FrameModalDialog);
+  dialog->Open();
+  EXPECT_TRUE(CentredOver(Widget(*dialog)->frameGeometry(), windows.MainFrame()));
+  dialog->Close();
+  // The unseen one, once it shows itself.
+  windows.unseen->SetVisible(true);
+  EXPECT_TRUE(CentredOver(Widget(*windows.unseen)->frameGeometry(), windows.MainFrame()));
+  windows.unseen->Close();
+
+  // Over a window that lies partly off the screen: moved onto it.
+  const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+  windows.MainWidget()->move(avail.right() - 100, avail.bottom() - 50);
+  auto edge = std::make_shared<Window>();
+  edge->SetSize(200, 80);
+  edge->SetFrame(Window::FrameModalDialog);
+  edge->SetPlacement(Window::PlacementParent);
+  edge->Open();
+  EXPECT_TRUE(avail.contains(Widget(*edge)->frameGeometry()));
+  edge->Close();
 }
 
 TEST(Window, KeysAndBackgroundPressesReachTheWindow) {
