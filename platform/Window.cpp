@@ -1,5 +1,6 @@
 #include "platform/Window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
@@ -36,6 +37,8 @@ std::vector<Window*>& openWindows = *new std::vector<Window*>;
 std::vector<Window*>& pendingWindows = *new std::vector<Window*>;
 // The windows NewWindow made, held while they are open.
 std::vector<std::shared_ptr<Window>>& heldWindows = *new std::vector<std::shared_ptr<Window>>;
+// The windows in their modal loops, the innermost last.
+std::vector<Window*>& modalWindows = *new std::vector<Window*>;
 
 void Forget(std::vector<Window*>& list, Window* window) {
   list.erase(std::remove(list.begin(), list.end(), window), list.end());
@@ -223,6 +226,7 @@ Window::Window() : impl_(std::make_unique<Impl>()) {
 Window::~Window() {
   Forget(openWindows, this);
   Forget(pendingWindows, this);
+  Forget(modalWindows, this);
   for (Control* control : controls_) control->detachFromWindow();
   if (impl_->modalLoop != nullptr) impl_->modalLoop->quit();
   if (impl_->widget) {
@@ -512,6 +516,85 @@ void RefreshMenuBars() {
   }
 }
 
+namespace {
+// The open window of ours that an object receiving an event belongs to:
+// the window of a widget, or of the menu that it lies in; the window whose
+// native window it is; the window of a menu action. nullptr for others,
+// such as Qt's own dialogs.
+Window* InputOwner(QObject* object) {
+  if (auto* action = qobject_cast<QAction*>(object)) {
+    for (QObject* associated : action->associatedObjects()) {
+      if (Window* owner = InputOwner(associated)) return owner;
+    }
+    return nullptr;
+  }
+  if (auto* handle = qobject_cast<QWindow*>(object)) {
+    for (Window* window : openWindows) {
+      QWidget* widget = window->impl().widget.get();
+      if (widget != nullptr && widget->windowHandle() == handle) return window;
+    }
+    return nullptr;
+  }
+  for (auto* widget = qobject_cast<QWidget*>(object); widget != nullptr;) {
+    QWidget* top = widget->window();
+    if (auto* window = dynamic_cast<WindowWidget*>(top)) return window->owner;
+    if (top->windowType() != Qt::Popup) return nullptr;
+    widget = top->parentWidget();
+  }
+  return nullptr;
+}
+
+bool IsInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// While a window runs its modal loop, the player's input reaches no other
+// window of ours. Qt's modality does this only for a modal window that is
+// seen; a window may run its loop before it shows itself.
+class ModalInputBlock final : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (modalWindows.empty() || !IsInput(event->type())) return false;
+    Window* owner = InputOwner(watched);
+    if (owner == nullptr || owner == modalWindows.back()) return false;
+    if (event->type() == QEvent::ShortcutOverride) {
+      event->accept();  // taken: no menu shortcut is tried for it
+    } else {
+      event->ignore();  // a drag is refused, not taken
+    }
+    return true;
+  }
+};
+
+ModalInputBlock& TheModalInputBlock() {
+  static ModalInputBlock& block = *new ModalInputBlock;
+  return block;
+}
+}  // namespace
+
 void Window::ShowModal() {
   if (impl_->state == State::Closed) return;
   // Held for the loop: the window may be closed and let go meanwhile.
@@ -533,7 +616,11 @@ void Window::ShowModal() {
   if (impl_->state != State::Open || !impl_->widget) return;
   QEventLoop loop;
   impl_->modalLoop = &loop;
+  if (modalWindows.empty()) qApp->installEventFilter(&TheModalInputBlock());
+  modalWindows.push_back(this);
   loop.exec();
+  Forget(modalWindows, this);
+  if (modalWindows.empty()) qApp->removeEventFilter(&TheModalInputBlock());
   impl_->modalLoop = nullptr;
 }
 

@@ -88,9 +88,10 @@ class Window : public std::enable_shared_from_this<Window> {
   // front; the call returns at once.
   void Show();
   // Opens the window if it is new and shows it modally: the call returns
-  // when the window has closed. A window that is not Visible stays unseen
-  // until it is made visible; a closed one returns at once, unseen, and so
-  // does one whose opening waits for Application::Run. (A modal dialog
+  // when the window has closed. While it runs, no other window takes the
+  // player's input, also while this one is not Visible and so stays unseen
+  // until it is made visible. A closed window returns at once, unseen, and
+  // so does one whose opening waits for Application::Run. (A modal dialog
   // frame is modal also when shown with Show, which returns at once.)
   void ShowModal();
   // Asks Event_CancelClose(false), then closes: Event_Close, and the

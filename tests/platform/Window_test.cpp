@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include "platform/Application.h"
 #include "platform/Canvas.h"
+#include "platform/Menu.h"
 #include "platform/TestSeams.h"
 #include "platform/Window.h"
 #include "platform/internal/WidgetImpl.h"
@@ -316,6 +318,79 @@ TEST(Window, DialogsOpenCentredOverTheWindowInFrontThatIsSeenAndWhollyOnTheScree
   edge->Open();
   EXPECT_TRUE(avail.contains(Widget(*edge)->frameGeometry()));
   edge->Close();
+}
+
+// A window with a menu bar of one item, Start (Cmd+T), that logs its
+// choices, the presses on its background and its keys.
+struct MenuLogWindow : LogWindow {
+  MenuLogWindow(Log& log, std::string name) : LogWindow(log, std::move(name)) {
+    auto bar = std::make_shared<class MenuBar>();
+    auto game = std::make_shared<MenuItem>();
+    game->Name = "GameMenu";
+    game->Text = "ゲーム";
+    bar->Append(game);
+    auto start = std::make_shared<MenuItem>();
+    start->Name = "GameMenuStart";
+    start->Text = "開始";
+    start->KeyboardShortcut = "Cmd+T";
+    game->Append(start);
+    SetMenuBar(bar);
+    AddMenuHandler("GameMenuStart", [this] {
+      this->log.push_back(this->name + " start");
+      return true;
+    });
+  }
+};
+
+TEST(Window, WhileAWindowRunsItsModalLoopUnseenNoOtherWindowTakesInput) {
+  Log log;
+  auto main = std::make_shared<MenuLogWindow>(log, "main");
+  main->Open();
+  QWidget* top = Widget(*main);
+  ASSERT_TRUE(ActivateWindow(top));
+  auto* bar = top->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  const QPoint title = bar->actionGeometry(bar->actions().at(0)).center();
+  QWidget* content = main->impl().content;
+  bool menuOpened = false;
+  // The player's clicks, keys, shortcut and menu: as the window system
+  // delivers them, and as they are sent to the widgets themselves.
+  auto play = [&] {
+    QWindow* handle = top->windowHandle();
+    QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, content->mapTo(top, QPoint(50, 60)));
+    QTest::keyClick(handle, Qt::Key_A);
+    QTest::keyClick(handle, Qt::Key_T, Qt::ControlModifier);
+    QTest::mouseClick(content, Qt::LeftButton, Qt::NoModifier, QPoint(20, 30));
+    QTest::keyClick(content, Qt::Key_T, Qt::ControlModifier);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, title);
+    QWidget* popup = QApplication::activePopupWidget();
+    menuOpened = popup != nullptr;
+    if (popup != nullptr) popup->close();
+  };
+
+  auto dialog = std::make_shared<LogWindow>(log, "dialog");
+  dialog->SetFrame(Window::FrameModalDialog);
+  dialog->SetVisible(false);
+  dialog->Open();
+  log.clear();
+  QTimer::singleShot(30, [&] {
+    play();
+    dialog->Close();
+  });
+  {
+    HangGuard guard;
+    dialog->ShowModal();
+  }
+  EXPECT_EQ(log, (Log{"dialog close"}));
+  EXPECT_FALSE(menuOpened);
+
+  // The same reach the window once the loop has ended.
+  log.clear();
+  ASSERT_TRUE(ActivateWindow(top));
+  play();
+  EXPECT_EQ(log, (Log{"main down 50,60", "main key a", "main start", "main down 20,30", "main start"}));
+  EXPECT_TRUE(menuOpened);
+  main->Close();
 }
 
 TEST(Window, KeysAndBackgroundPressesReachTheWindow) {
