@@ -597,6 +597,9 @@ ModalInputBlock& TheModalInputBlock() {
 
 void Window::ShowModal() {
   if (impl_->state == State::Closed) return;
+  // Already in its loop: a loop inside it would keep the first one from
+  // ending when the window closes.
+  if (impl_->modalLoop != nullptr) return;
   // Held for the loop: the window may be closed and let go meanwhile.
   std::shared_ptr<Window> keep = weak_from_this().lock();
   WindowWidget* widget = impl_->widget.get();

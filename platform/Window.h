@@ -91,8 +91,9 @@ class Window : public std::enable_shared_from_this<Window> {
   // when the window has closed. While it runs, no other window takes the
   // player's input, also while this one is not Visible and so stays unseen
   // until it is made visible. A closed window returns at once, unseen, and
-  // so does one whose opening waits for Application::Run. (A modal dialog
-  // frame is modal also when shown with Show, which returns at once.)
+  // so do one whose opening waits for Application::Run and one already in
+  // its modal show. (A modal dialog frame is modal also when shown with
+  // Show, which returns at once.)
   void ShowModal();
   // Asks Event_CancelClose(false), then closes: Event_Close, and the
   // application quits when this was the last window and AutoQuit is set.

@@ -393,6 +393,31 @@ TEST(Window, WhileAWindowRunsItsModalLoopUnseenNoOtherWindowTakesInput) {
   main->Close();
 }
 
+TEST(Window, ShowModalOnAWindowInItsModalLoopReturnsAtOnce) {
+  Log log;
+  auto dialog = std::make_shared<LogWindow>(log, "dialog");
+  dialog->SetFrame(Window::FrameModalDialog);
+  dialog->SetVisible(false);
+  bool innerReturned = false, returnedAtOnce = false, seen = true;
+  QTimer::singleShot(20, [&] {
+    dialog->ShowModal();
+    innerReturned = true;
+    seen = Widget(*dialog)->isVisible();
+  });
+  QTimer::singleShot(50, [&] {
+    returnedAtOnce = innerReturned;
+    dialog->Close();
+  });
+  {
+    HangGuard guard;
+    dialog->ShowModal();
+  }
+  EXPECT_TRUE(returnedAtOnce);
+  EXPECT_FALSE(seen);
+  EXPECT_FALSE(dialog->IsOpen());
+  EXPECT_EQ(log, (Log{"dialog.a open", "dialog.b open", "dialog open", "dialog close"}));
+}
+
 TEST(Window, KeysAndBackgroundPressesReachTheWindow) {
   Log log;
   auto window = NewWindow<LogWindow>(log, "w");
