@@ -406,7 +406,13 @@ void CentreOver(QWidget& widget, const QRect& area, QScreen* screen, const QWidg
   }
   // Set before the window is mapped: a window manager takes it as the
   // program's own position; without one it is where the window appears.
-  widget.move(x, y);
+  // Qt moves a window's frame by the margins it knows; once the window is
+  // made and they are not known yet, it moves the window inside the frame.
+  QPoint at(x, y);
+  if (widget.testAttribute(Qt::WA_WState_Created)) {
+    at += QPoint(frame.left(), frame.top()) - (widget.geometry().topLeft() - widget.pos());
+  }
+  widget.move(at);
 }
 }  // namespace
 
