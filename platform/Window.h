@@ -32,10 +32,10 @@ class Window : public std::enable_shared_from_this<Window> {
   // Frames: a document window, or a modal dialog (no menu bar, no resizing).
   static constexpr int FrameDocument = 0;
   static constexpr int FrameModalDialog = 2;
-  // Where the window first appears. The platform's choice, and the place over
-  // the parent: centred over the window in front that the player sees (the
-  // main screen when none is seen). Or centred on the main screen. Always
-  // wholly on the screen where it fits.
+  // Where the window first appears: for the platform's choice and for the
+  // place over the parent, centred over the window in front that the player
+  // sees (on the main screen when none is seen); or centred on the main
+  // screen. Wholly on the screen wherever it fits.
   static constexpr int PlacementDefault = 0;
   static constexpr int PlacementParent = 1;
   static constexpr int PlacementMainScreen = 2;
