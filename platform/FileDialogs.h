@@ -1,8 +1,9 @@
 #pragma once
-// The open-file and save-file dialogs, modal over the frontmost window. A
-// filter names file types (FileType.h) separated by ";"; the dialog lists
-// the files that FilterAccepts. Under the test seam
-// (ScopedFileDialogAnswers) they answer from a list instead of asking.
+// The open-file and save-file dialogs, modal, centred over the window in
+// front that the player sees (see Window::Placement). A filter names file
+// types (FileType.h) separated by ";"; the dialog lists the files that
+// FilterAccepts. Under the test seam (ScopedFileDialogAnswers) they answer
+// from a list instead of asking.
 #include <memory>
 #include <string>
 

@@ -1,5 +1,6 @@
 #include "platform/Window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
@@ -10,8 +11,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShowEvent>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/Application.h"
@@ -34,6 +37,8 @@ std::vector<Window*>& openWindows = *new std::vector<Window*>;
 std::vector<Window*>& pendingWindows = *new std::vector<Window*>;
 // The windows NewWindow made, held while they are open.
 std::vector<std::shared_ptr<Window>>& heldWindows = *new std::vector<std::shared_ptr<Window>>;
+// The windows in their modal loops, the innermost last.
+std::vector<Window*>& modalWindows = *new std::vector<Window*>;
 
 void Forget(std::vector<Window*>& list, Window* window) {
   list.erase(std::remove(list.begin(), list.end(), window), list.end());
@@ -113,6 +118,13 @@ bool WindowWidget::event(QEvent* event) {
     }
   }
   return QWidget::event(event);
+}
+
+void WindowWidget::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (owner == nullptr || event->spontaneous() || !owner->impl().placeWhenShown) return;
+  owner->impl().placeWhenShown = false;
+  owner->place();
 }
 
 void WindowWidget::dragEnterEvent(QDragEnterEvent* event) {
@@ -214,6 +226,7 @@ Window::Window() : impl_(std::make_unique<Impl>()) {
 Window::~Window() {
   Forget(openWindows, this);
   Forget(pendingWindows, this);
+  Forget(modalWindows, this);
   for (Control* control : controls_) control->detachFromWindow();
   if (impl_->modalLoop != nullptr) impl_->modalLoop->quit();
   if (impl_->widget) {
@@ -357,24 +370,75 @@ void OpenPendingWindows() {
   }
 }
 
+QWidget* SeenFrontWidget(const QWidget* except) {
+  auto seen = [except](QWidget* widget) {
+    return widget != nullptr && widget != except && widget->isVisible();
+  };
+  QWidget* active = QApplication::activeWindow();
+  for (Window* window : openWindows) {
+    if (window->impl().widget.get() == active && seen(active)) return active;
+  }
+  for (Window* window : openWindows) {
+    QWidget* widget = window->impl().widget.get();
+    if (seen(widget)) return widget;
+  }
+  return nullptr;
+}
+
+namespace {
+// Centres a top-level widget over area, kept whole on the screen's
+// available area where it fits (else at its top-left corner).
+void CentreOver(QWidget& widget, const QRect& area, QScreen* screen, const QWidget* front) {
+  // The frame the window system will put round it; until it is known, as
+  // around the window in front.
+  QMargins frame;
+  if (const QWindow* handle = widget.windowHandle()) frame = handle->frameMargins();
+  if (frame.isNull() && front != nullptr && front->windowHandle() != nullptr) {
+    frame = front->windowHandle()->frameMargins();
+  }
+  const QSize size = widget.size().grownBy(frame);
+  int x = area.x() + (area.width() - size.width()) / 2;
+  int y = area.y() + (area.height() - size.height()) / 2;
+  if (screen != nullptr) {
+    const QRect avail = screen->availableGeometry();
+    x = std::max(avail.x(), std::min(x, avail.x() + avail.width() - size.width()));
+    y = std::max(avail.y(), std::min(y, avail.y() + avail.height() - size.height()));
+  }
+  // Set before the window is mapped: a window manager takes it as the
+  // program's own position; without one it is where the window appears.
+  // Qt moves a window's frame by the margins it knows; once the window is
+  // made and they are not known yet, it moves the window inside the frame.
+  QPoint at(x, y);
+  if (widget.testAttribute(Qt::WA_WState_Created)) {
+    at += QPoint(frame.left(), frame.top()) - (widget.geometry().topLeft() - widget.pos());
+  }
+  widget.move(at);
+}
+}  // namespace
+
+void PlaceOverSeenFront(QWidget& widget) {
+  QWidget* front = SeenFrontWidget(&widget);
+  QScreen* screen = front != nullptr ? front->screen() : QGuiApplication::primaryScreen();
+  if (front != nullptr) {
+    CentreOver(widget, front->frameGeometry(), screen, front);
+  } else if (screen != nullptr) {
+    CentreOver(widget, screen->availableGeometry(), screen, nullptr);
+  }
+}
+
 void Window::place() {
   WindowWidget* widget = impl_->widget.get();
   impl_->layout->activate();
-  QRect area;
-  if (impl_->placement == PlacementParent) {
-    for (Window* other : openWindows) {
-      if (other != this && other->impl_->widget && other->impl_->widget->isVisible()) {
-        area = other->impl_->widget->frameGeometry();
-        break;
-      }
+  if (impl_->placement == PlacementMainScreen) {
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+      CentreOver(*widget, screen->availableGeometry(), screen, nullptr);
     }
+    return;
   }
-  if (area.isNull() && impl_->placement != PlacementDefault) {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) area = screen->availableGeometry();
-  }
-  if (area.isNull()) return;
-  const QSize size = widget->size();
-  widget->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+  // Here the platform's own placement is the one over the parent: left to
+  // itself, Qt puts a window in the screen's corner when there is no window
+  // manager.
+  PlaceOverSeenFront(*widget);
 }
 
 void Window::applyTabOrder() {
@@ -398,7 +462,8 @@ void Window::showWidget() {
     // The first layout of text needs the fonts.
     FinishFontWarmUp();
     installMenuBar();
-    place();
+    // Placed as it is shown, when its frame may be known.
+    impl_->placeWhenShown = true;
   }
   applyTabOrder();
   if (widget->isVisible()) {
@@ -457,8 +522,90 @@ void RefreshMenuBars() {
   }
 }
 
+namespace {
+// The open window of ours that an object receiving an event belongs to:
+// the window of a widget, or of the menu that it lies in; the window whose
+// native window it is; the window of a menu action. nullptr for others,
+// such as Qt's own dialogs.
+Window* InputOwner(QObject* object) {
+  if (auto* action = qobject_cast<QAction*>(object)) {
+    for (QObject* associated : action->associatedObjects()) {
+      if (Window* owner = InputOwner(associated)) return owner;
+    }
+    return nullptr;
+  }
+  if (auto* handle = qobject_cast<QWindow*>(object)) {
+    for (Window* window : openWindows) {
+      QWidget* widget = window->impl().widget.get();
+      if (widget != nullptr && widget->windowHandle() == handle) return window;
+    }
+    return nullptr;
+  }
+  for (auto* widget = qobject_cast<QWidget*>(object); widget != nullptr;) {
+    QWidget* top = widget->window();
+    if (auto* window = dynamic_cast<WindowWidget*>(top)) return window->owner;
+    if (top->windowType() != Qt::Popup) return nullptr;
+    widget = top->parentWidget();
+  }
+  return nullptr;
+}
+
+bool IsInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// While a window runs its modal loop, the player's input reaches no other
+// window of ours. Qt's modality does this only for a modal window that is
+// seen; a window may run its loop before it shows itself.
+class ModalInputBlock final : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (modalWindows.empty() || !IsInput(event->type())) return false;
+    Window* owner = InputOwner(watched);
+    if (owner == nullptr || owner == modalWindows.back()) return false;
+    if (event->type() == QEvent::ShortcutOverride) {
+      event->accept();  // taken: no menu shortcut is tried for it
+    } else {
+      event->ignore();  // a drag is refused, not taken
+    }
+    return true;
+  }
+};
+
+ModalInputBlock& TheModalInputBlock() {
+  static ModalInputBlock& block = *new ModalInputBlock;
+  return block;
+}
+}  // namespace
+
 void Window::ShowModal() {
   if (impl_->state == State::Closed) return;
+  // Already in its loop: a loop inside it would keep the first one from
+  // ending when the window closes.
+  if (impl_->modalLoop != nullptr) return;
   // Held for the loop: the window may be closed and let go meanwhile.
   std::shared_ptr<Window> keep = weak_from_this().lock();
   WindowWidget* widget = impl_->widget.get();
@@ -478,7 +625,11 @@ void Window::ShowModal() {
   if (impl_->state != State::Open || !impl_->widget) return;
   QEventLoop loop;
   impl_->modalLoop = &loop;
+  if (modalWindows.empty()) qApp->installEventFilter(&TheModalInputBlock());
+  modalWindows.push_back(this);
   loop.exec();
+  Forget(modalWindows, this);
+  if (modalWindows.empty()) qApp->removeEventFilter(&TheModalInputBlock());
   impl_->modalLoop = nullptr;
 }
 

@@ -32,8 +32,10 @@ class Window : public std::enable_shared_from_this<Window> {
   // Frames: a document window, or a modal dialog (no menu bar, no resizing).
   static constexpr int FrameDocument = 0;
   static constexpr int FrameModalDialog = 2;
-  // Where the window first appears: the platform's choice, centred over the
-  // frontmost window, or centred on the main screen.
+  // Where the window first appears: for the platform's choice and for the
+  // place over the parent, centred over the window in front that the player
+  // sees (on the main screen when none is seen); or centred on the main
+  // screen. Wholly on the screen wherever it fits.
   static constexpr int PlacementDefault = 0;
   static constexpr int PlacementParent = 1;
   static constexpr int PlacementMainScreen = 2;
@@ -86,10 +88,12 @@ class Window : public std::enable_shared_from_this<Window> {
   // front; the call returns at once.
   void Show();
   // Opens the window if it is new and shows it modally: the call returns
-  // when the window has closed. A window that is not Visible stays unseen
-  // until it is made visible; a closed one returns at once, unseen, and so
-  // does one whose opening waits for Application::Run. (A modal dialog
-  // frame is modal also when shown with Show, which returns at once.)
+  // when the window has closed. While it runs, no other window takes the
+  // player's input, also while this one is not Visible and so stays unseen
+  // until it is made visible. A closed window returns at once, unseen, and
+  // so do one whose opening waits for Application::Run and one already in
+  // its modal show. (A modal dialog frame is modal also when shown with
+  // Show, which returns at once.)
   void ShowModal();
   // Asks Event_CancelClose(false), then closes: Event_Close, and the
   // application quits when this was the last window and AutoQuit is set.
@@ -122,7 +126,7 @@ class Window : public std::enable_shared_from_this<Window> {
 
  private:
   friend class Control;       // joins and leaves the list of controls
-  friend class WindowWidget;  // a close asked for by the window system
+  friend class WindowWidget;  // a close asked for by the window system; placing
   friend bool CloseAllWindows(bool appQuitting);
   friend void OpenPendingWindows();
   friend void RefreshMenuBars();

@@ -25,6 +25,7 @@ class WindowWidget final : public QWidget {
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -53,6 +54,7 @@ struct Window::Impl {
   // The radio groups, one per control array (name).
   std::map<std::string, QPointer<QButtonGroup>> radioGroups;
   bool placed = false;
+  bool placeWhenShown = false;  // its first showing is on its way
   std::string title;
   int width = 0;
   int height = 0;
@@ -110,6 +112,14 @@ QWidget* ContentOf(Window* window);
 bool CloseAllWindows(bool appQuitting);
 // The window comes to the front of the list of open windows.
 void BringWindowToFront(Window* window);
+// The top-level widget of the window of ours that the player sees in front:
+// the active one, else the frontmost one shown (a window not yet shown, or
+// hidden, does not count); except is passed over. nullptr when none is seen.
+QWidget* SeenFrontWidget(const QWidget* except = nullptr);
+// Moves a top-level widget that is about to be shown so that it is centred
+// over that window, or on the main screen when none is seen, and lies
+// wholly on the screen's available area.
+void PlaceOverSeenFront(QWidget& widget);
 // The shown document windows build their menu bars again (the
 // application's bar changed).
 void RefreshMenuBars();

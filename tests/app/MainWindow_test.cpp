@@ -220,6 +220,46 @@ TEST_F(MainWindowTest, TheBackgroundConversionAboutAndHelpItemsOpenTheirWindows)
   EXPECT_TRUE(board->IsGameReady());
 }
 
+TEST_F(MainWindowTest, WhileTheConversionDialogIsStillUnseenTheMainWindowTakesNoInput) {
+  StartUpReady();
+  ScopedFileDialogAnswers answers;
+  answers.Answer(WriteSolidPng(folder, "source.png", 640, 480, RGB(200, 40, 40)));
+  // The file is chosen: the dialog runs its modal show unseen until it
+  // shows itself; the player is still at the main window meanwhile.
+  bool unseen = false, startedByKey = true, startedByClick = true, seenLater = false;
+  OnceTimer player(20, [&] {
+    auto dialog = FindWindow<class PictureDialog>();
+    unseen = dialog != nullptr && !dialog->IsShown();
+    // Where the keys go, as when the file dialog has just closed.
+    EXPECT_TRUE(MakeActive(*window));
+    TypeKey(*window, 't', true);  // 開始
+    startedByKey = !board->IsGameReady();
+    ClickOn(*button, 16, 16);
+    startedByClick = !board->IsGameReady();
+    return true;
+  });
+  OnceTimer closer(
+      20,
+      [&] {
+        auto dialog = FindWindow<class PictureDialog>();
+        if (dialog == nullptr || !dialog->IsShown()) return false;
+        seenLater = true;
+        dialog->Close();
+        return true;
+      },
+      true);
+  OnceTimer guard(3000, [&] {
+    if (auto dialog = FindWindow<class PictureDialog>()) dialog->Close();
+    return true;
+  });
+  EXPECT_TRUE(ChooseFromMenu(*window, "画像変換..."));
+  EXPECT_TRUE(unseen);
+  EXPECT_FALSE(startedByKey);
+  EXPECT_FALSE(startedByClick);
+  EXPECT_TRUE(seenLater);
+  EXPECT_TRUE(board->IsGameReady());
+}
+
 TEST_F(MainWindowTest, ClosingTheMainWindowClosesTheOthersButQuittingLeavesThemToTheRun) {
   StartUp();
   auto other = NewWindow<Window>();

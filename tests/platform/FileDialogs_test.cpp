@@ -24,6 +24,7 @@
 #include "platform/TestSeams.h"
 #include "platform/internal/FileDialogsImpl.h"
 #include "tests/platform/LoopSupport.h"
+#include "tests/platform/SeenFront.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
@@ -254,6 +255,26 @@ TEST(FileDialogs, TheFileListShowsJapaneseSizesAndDatesInColumnsThatFitThem) {
   // The type is Qt's own, named in the program's language.
   EXPECT_TRUE(HasJapanese(date.siblingAtColumn(2).data().toString()))
       << date.siblingAtColumn(2).data().toString().toStdString();
+}
+
+TEST_F(PictureTypes, TheRealDialogsOpenCentredOverTheWindowInFrontThatIsSeen) {
+  MainBehindUnseen windows;
+  QRect openAt, saveAt;
+  HangGuard guard;
+  AnswerDialog([&](QFileDialog& dialog) {
+    openAt = dialog.frameGeometry();
+    dialog.reject();
+  });
+  EXPECT_EQ(GetOpenFolderItem(kPictures), nullptr);
+  EXPECT_TRUE(CentredOver(openAt, windows.MainFrame()));
+  // Over the dialog the player sees now.
+  windows.unseen->SetVisible(true);
+  AnswerDialog([&](QFileDialog& dialog) {
+    saveAt = dialog.frameGeometry();
+    dialog.reject();
+  });
+  EXPECT_EQ(GetSaveFolderItem("", "背景画像.png"), nullptr);
+  EXPECT_TRUE(CentredOver(saveAt, windows.unseen->impl().widget->frameGeometry()));
 }
 
 TEST(FileDialogs, TheSeamAnswersInTurnAndRecordsWhatWasAsked) {

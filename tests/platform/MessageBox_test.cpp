@@ -9,6 +9,7 @@
 #include "platform/TestSeams.h"
 #include "platform/Utilities.h"
 #include "tests/platform/LoopSupport.h"
+#include "tests/platform/SeenFront.h"
 
 namespace {
 
@@ -28,6 +29,20 @@ TEST(MessageBox, ShowsTheTextModallyUntilOkIsPressed) {
   EXPECT_EQ(shown, QString::fromUtf8("一時的に“a.png”を背景として使用します。"));
   EXPECT_EQ(title, QString::fromUtf8("ぴよぷく"));
   EXPECT_EQ(buttons, 1);
+}
+
+TEST(MessageBox, OpensCentredOverTheWindowInFrontThatIsSeen) {
+  MainBehindUnseen windows;
+  QRect shownAt;
+  QTimer::singleShot(20, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shownAt = box->frameGeometry();
+    box->button(QMessageBox::Ok)->click();
+  });
+  HangGuard guard;
+  MsgBox("一時的に“a.png”を背景として使用します。");
+  EXPECT_TRUE(CentredOver(shownAt, windows.MainFrame()));
 }
 
 TEST(MessageBox, TheSeamRecordsTextsAndBeepsInsteadAndNests) {

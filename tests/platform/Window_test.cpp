@@ -2,16 +2,19 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include "platform/Application.h"
 #include "platform/Canvas.h"
+#include "platform/Menu.h"
 #include "platform/TestSeams.h"
 #include "platform/Window.h"
 #include "platform/internal/WidgetImpl.h"
 #include "tests/platform/LoopSupport.h"
+#include "tests/platform/SeenFront.h"
 
 namespace {
 
@@ -288,6 +291,131 @@ TEST(Window, FixedContentFramesPlacementsAndBackColour) {
   EXPECT_LE((Centre(dialog->frameGeometry()) - Centre(top->frameGeometry())).manhattanLength(), 2);
   about->Close();
   main->Close();
+}
+
+TEST(Window, DialogsOpenCentredOverTheWindowInFrontThatIsSeenAndWhollyOnTheScreen) {
+  MainBehindUnseen windows;
+  ASSERT_EQ(FrontWindow(), windows.unseen.get());
+  // Opened in front of a window that is not seen, as the chooser could be.
+  auto dialog = std::make_shared<Window>();
+  dialog->SetSize(430, 250);
+  dialog->SetFrame(Window::FrameModalDialog);
+  dialog->Open();
+  EXPECT_TRUE(CentredOver(Widget(*dialog)->frameGeometry(), windows.MainFrame()));
+  dialog->Close();
+  // The unseen one, once it shows itself.
+  windows.unseen->SetVisible(true);
+  EXPECT_TRUE(CentredOver(Widget(*windows.unseen)->frameGeometry(), windows.MainFrame()));
+  windows.unseen->Close();
+
+  // Over a window that lies partly off the screen: moved onto it.
+  const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+  windows.MainWidget()->move(avail.right() - 100, avail.bottom() - 50);
+  auto edge = std::make_shared<Window>();
+  edge->SetSize(200, 80);
+  edge->SetFrame(Window::FrameModalDialog);
+  edge->SetPlacement(Window::PlacementParent);
+  edge->Open();
+  EXPECT_TRUE(avail.contains(Widget(*edge)->frameGeometry()));
+  edge->Close();
+}
+
+// A window with a menu bar of one item, Start (Cmd+T), that logs its
+// choices, the presses on its background and its keys.
+struct MenuLogWindow : LogWindow {
+  MenuLogWindow(Log& log, std::string name) : LogWindow(log, std::move(name)) {
+    auto bar = std::make_shared<class MenuBar>();
+    auto game = std::make_shared<MenuItem>();
+    game->Name = "GameMenu";
+    game->Text = "ゲーム";
+    bar->Append(game);
+    auto start = std::make_shared<MenuItem>();
+    start->Name = "GameMenuStart";
+    start->Text = "開始";
+    start->KeyboardShortcut = "Cmd+T";
+    game->Append(start);
+    SetMenuBar(bar);
+    AddMenuHandler("GameMenuStart", [this] {
+      this->log.push_back(this->name + " start");
+      return true;
+    });
+  }
+};
+
+TEST(Window, WhileAWindowRunsItsModalLoopUnseenNoOtherWindowTakesInput) {
+  Log log;
+  auto main = std::make_shared<MenuLogWindow>(log, "main");
+  main->Open();
+  QWidget* top = Widget(*main);
+  ASSERT_TRUE(ActivateWindow(top));
+  auto* bar = top->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  const QPoint title = bar->actionGeometry(bar->actions().at(0)).center();
+  QWidget* content = main->impl().content;
+  bool menuOpened = false;
+  // The player's clicks, keys, shortcut and menu: as the window system
+  // delivers them, and as they are sent to the widgets themselves.
+  auto play = [&] {
+    QWindow* handle = top->windowHandle();
+    QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, content->mapTo(top, QPoint(50, 60)));
+    QTest::keyClick(handle, Qt::Key_A);
+    QTest::keyClick(handle, Qt::Key_T, Qt::ControlModifier);
+    QTest::mouseClick(content, Qt::LeftButton, Qt::NoModifier, QPoint(20, 30));
+    QTest::keyClick(content, Qt::Key_T, Qt::ControlModifier);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, title);
+    QWidget* popup = QApplication::activePopupWidget();
+    menuOpened = popup != nullptr;
+    if (popup != nullptr) popup->close();
+  };
+
+  auto dialog = std::make_shared<LogWindow>(log, "dialog");
+  dialog->SetFrame(Window::FrameModalDialog);
+  dialog->SetVisible(false);
+  dialog->Open();
+  log.clear();
+  QTimer::singleShot(30, [&] {
+    play();
+    dialog->Close();
+  });
+  {
+    HangGuard guard;
+    dialog->ShowModal();
+  }
+  EXPECT_EQ(log, (Log{"dialog close"}));
+  EXPECT_FALSE(menuOpened);
+
+  // The same reach the window once the loop has ended.
+  log.clear();
+  ASSERT_TRUE(ActivateWindow(top));
+  play();
+  EXPECT_EQ(log, (Log{"main down 50,60", "main key a", "main start", "main down 20,30", "main start"}));
+  EXPECT_TRUE(menuOpened);
+  main->Close();
+}
+
+TEST(Window, ShowModalOnAWindowInItsModalLoopReturnsAtOnce) {
+  Log log;
+  auto dialog = std::make_shared<LogWindow>(log, "dialog");
+  dialog->SetFrame(Window::FrameModalDialog);
+  dialog->SetVisible(false);
+  bool innerReturned = false, returnedAtOnce = false, seen = true;
+  QTimer::singleShot(20, [&] {
+    dialog->ShowModal();
+    innerReturned = true;
+    seen = Widget(*dialog)->isVisible();
+  });
+  QTimer::singleShot(50, [&] {
+    returnedAtOnce = innerReturned;
+    dialog->Close();
+  });
+  {
+    HangGuard guard;
+    dialog->ShowModal();
+  }
+  EXPECT_TRUE(returnedAtOnce);
+  EXPECT_FALSE(seen);
+  EXPECT_FALSE(dialog->IsOpen());
+  EXPECT_EQ(log, (Log{"dialog.a open", "dialog.b open", "dialog open", "dialog close"}));
 }
 
 TEST(Window, KeysAndBackgroundPressesReachTheWindow) {
