@@ -35,8 +35,11 @@ void Flatten(const MenuItem& parent, int depth, std::vector<Row>& rows) {
 }
 
 TEST(Menu, TheBarHoldsTheFourMenusAsTheTablesGiveThem) {
+  // A bar as built: the accessor's one bar keeps what earlier tests of the
+  // process checked and enabled.
+  class Menu built;
   std::vector<Row> rows;
-  Flatten(*Menu(), 0, rows);
+  Flatten(built, 0, rows);
   std::vector<Row> expected = {
       {0, "UntitledMenu6", "ファイル", "", true, -1, ""},
       {1, "FileClose", "閉じる", "Cmd+W", false, -1, ""},
@@ -74,8 +77,8 @@ TEST(Menu, TheBarHoldsTheFourMenusAsTheTablesGiveThem) {
   };
   EXPECT_EQ(rows, expected);
   // Check marks and enabling keep their defaults until the menu updates.
-  EXPECT_FALSE(Menu()->FindItem("GameMenuTestLevel")->Checked);
-  EXPECT_TRUE(Menu()->FindItem("GameMenuTestLevel")->Enabled);
+  EXPECT_FALSE(built.FindItem("GameMenuTestLevel")->Checked);
+  EXPECT_TRUE(built.FindItem("GameMenuTestLevel")->Enabled);
 }
 
 TEST(Menu, TheAccessorBuildsOneBarAndTheVolumeItemsAreFoundByIndex) {
