@@ -1,8 +1,10 @@
 // Opening picture files. Opening costs at most about twice the picture's
 // 32-bit surface at its peak, however small the file that declares it: the
 // file is checked whole before anything is decoded, decoders may allocate no
-// more than one surface of the largest picture, and the decoded image becomes
-// the surface itself instead of being copied into one.
+// more than one surface of the largest picture, the decoded image becomes
+// the surface itself instead of being copied into one, and the file is read
+// through a small window, so however large it is, it never lies in memory
+// whole.
 #include <fcntl.h>
 #include <png.h>
 #include <sys/stat.h>
