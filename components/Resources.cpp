@@ -1,6 +1,7 @@
 #include "components/Resources.h"
 
 #include <string>
+#include <vector>
 
 #include "components/Appl.h"
 #include "platform/FolderItem.h"
@@ -39,6 +40,29 @@ struct ModuleCaches {
 
 // Constant-initialised, so an accessor called from anywhere finds it ready.
 constinit ModuleCaches caches;
+
+// The pictures' caches, each private to its accessor, listed at the
+// accessor's first call so that a fresh start can empty them.
+std::vector<std::shared_ptr<Picture>*>& PictureCaches() {
+  static std::vector<std::shared_ptr<Picture>*> list;
+  return list;
+}
+bool ListPictureCache(std::shared_ptr<Picture>& cache) {
+  PictureCaches().push_back(&cache);
+  return true;
+}
+
+void EmptyCaches() {
+  for (SoundCache* cache : {&caches.SoundVolSnd, &caches.SilenceSnd, &caches.StartSnd, &caches.PanelSnd,
+                            &caches.MoveSnd, &caches.FailSnd, &caches.CompleteSnd, &caches.KnockSnd}) {
+    *cache = SoundCache();
+  }
+  for (CursorCache* cache :
+       {&caches.ButtonCursor, &caches.PointCursor, &caches.HappyCursor, &caches.SadCursor, &caches.StartCursor}) {
+    *cache = CursorCache();
+  }
+  for (std::shared_ptr<Picture>* cache : PictureCaches()) *cache = nullptr;
+}
 
 std::shared_ptr<Sound> LoadSound(SoundCache& cache, const char* name) {
   if (!cache.once) {
@@ -86,10 +110,11 @@ constexpr Treatment None = nullptr;
 #define PIYOPUKU_SOUND(Name) \
   std::shared_ptr<Sound> Name() { return LoadSound(caches.Name, #Name); }
 
-#define PIYOPUKU_PICTURE(Name, Treat)               \
-  std::shared_ptr<Picture> Name() {                 \
-    static std::shared_ptr<Picture> cache;          \
-    return LoadPicture(cache, #Name, Treat);        \
+#define PIYOPUKU_PICTURE(Name, Treat)                                  \
+  std::shared_ptr<Picture> Name() {                                    \
+    static std::shared_ptr<Picture> cache;                             \
+    [[maybe_unused]] static const bool listed = ListPictureCache(cache); \
+    return LoadPicture(cache, #Name, Treat);                           \
   }
 
 #define PIYOPUKU_CURSOR(Name, Number) \
@@ -129,3 +154,6 @@ PIYOPUKU_CURSOR(PointCursor, 169)
 PIYOPUKU_CURSOR(HappyCursor, 170)
 PIYOPUKU_CURSOR(SadCursor, 171)
 PIYOPUKU_CURSOR(StartCursor, 172)
+
+ScopedFreshResources::ScopedFreshResources() { EmptyCaches(); }
+ScopedFreshResources::~ScopedFreshResources() { EmptyCaches(); }

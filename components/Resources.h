@@ -51,3 +51,14 @@ std::shared_ptr<MouseCursor> PointCursor();
 std::shared_ptr<MouseCursor> HappyCursor();
 std::shared_ptr<MouseCursor> SadCursor();
 std::shared_ptr<MouseCursor> StartCursor();
+
+// For tests, which run many "runs" in one process: while this lives, and
+// again once it ends, the catalogue is as at the start of a run, with every
+// cache empty and no sound tried yet.
+class ScopedFreshResources {
+ public:
+  ScopedFreshResources();
+  ~ScopedFreshResources();
+  ScopedFreshResources(const ScopedFreshResources&) = delete;
+  ScopedFreshResources& operator=(const ScopedFreshResources&) = delete;
+};

@@ -86,10 +86,11 @@ void PlatformInit(int& argc, char** argv) {
   QFont font = QApplication::font();
   font.setFamily(FontFamily("System"));
   QApplication::setFont(font);
-  // Qt has taken out its own options by now.
-  const QStringList arguments = QCoreApplication::arguments();
-  for (qsizetype i = 1; i < arguments.size(); ++i) {
-    launchDocuments.push_back(arguments[i].toStdString());
+  // Qt has taken its own options out of argv by now. File names are bytes:
+  // Qt's decoded arguments would turn those that are not UTF-8 into other
+  // names, so the documents are what is left of argv, as given.
+  for (int i = 1; argv != nullptr && i < savedArgc && argv[i] != nullptr; ++i) {
+    launchDocuments.emplace_back(argv[i]);
   }
 }
 

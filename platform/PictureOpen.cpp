@@ -1,17 +1,24 @@
 // Opening picture files. Opening costs at most about twice the picture's
 // 32-bit surface at its peak, however small the file that declares it: the
 // file is checked whole before anything is decoded, decoders may allocate no
-// more than one surface of the largest picture, and the decoded image becomes
-// the surface itself instead of being copied into one.
+// more than one surface of the largest picture, the decoded image becomes
+// the surface itself instead of being copied into one, and the file is read
+// through a small window, so however large it is, it never lies in memory
+// whole.
 #include <fcntl.h>
 #include <png.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
+#include <QIODevice>
 #include <QImageReader>
+#include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <csetjmp>
 #include <cstring>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/FolderItem.h"
@@ -23,37 +30,99 @@ namespace {
 
 constexpr long long kSurfaceBytesPerPixel = 4;
 
-// The file's bytes for the checks: mapped where the file allows it, read
-// otherwise (leaving the reader's position as it was).
-class FileBytes {
+// The file read through its descriptor, never mapped: a page of a mapping
+// that another program cuts off faults, where a read only comes up short.
+// Reads stop at the size the file had when it was opened, so one that grows
+// meanwhile reads as it was; one that comes up short marks the file cut.
+class FileReader {
  public:
-  explicit FileBytes(QFile& file) : file_(file), size_(file.size()) {
-    mapped_ = file.map(0, size_);
-    data_ = mapped_;
-    if (!mapped_) {
-      const qint64 position = file.pos();
-      file.seek(0);
-      copy_ = file.readAll();
-      file.seek(position);
-      data_ = reinterpret_cast<const uchar*>(copy_.constData());
-      size_ = copy_.size();
-    }
-  }
-  ~FileBytes() {
-    if (mapped_) file_.unmap(mapped_);
-  }
-  FileBytes(const FileBytes&) = delete;
-  FileBytes& operator=(const FileBytes&) = delete;
-
-  const uchar* data() const { return data_; }
+  FileReader(int fd, qint64 size) : fd_(fd), size_(size) {}
   qint64 size() const { return size_; }
+  bool cut() const { return cut_; }
+
+  // The count bytes at position; false when the file no longer holds them.
+  bool ReadAt(qint64 position, void* out, qint64 count) {
+    if (position < 0 || count < 0 || count > size_ - position) return false;
+    auto* to = static_cast<char*>(out);
+    while (count > 0) {
+      const ssize_t got = pread(fd_, to, static_cast<size_t>(count), static_cast<off_t>(position));
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) {
+        cut_ = true;
+        return false;
+      }
+      to += got;
+      position += got;
+      count -= got;
+    }
+    return true;
+  }
 
  private:
-  QFile& file_;
+  int fd_;
   qint64 size_;
-  uchar* mapped_ = nullptr;
-  const uchar* data_ = nullptr;
-  QByteArray copy_;
+  bool cut_ = false;
+};
+
+// A window of the file that moves forward with its reader, for the checks
+// and for libpng: little memory, however large the file.
+class FileWindow {
+ public:
+  static constexpr qint64 kSize = 64 << 10;
+  explicit FileWindow(FileReader& file) : file_(file), buffer_(kSize) {}
+
+  // The count (at most kSize) bytes at position; nullptr past the end of the
+  // file or when they cannot be read.
+  const uchar* At(qint64 position, qint64 count) {
+    if (position < 0 || count < 0 || count > kSize || count > file_.size() - position) return nullptr;
+    if (position < start_ || position + count > start_ + filled_) {
+      const qint64 length = std::min(kSize, file_.size() - position);
+      filled_ = 0;
+      if (!file_.ReadAt(position, buffer_.data(), length)) return nullptr;
+      start_ = position;
+      filled_ = length;
+    }
+    return buffer_.data() + (position - start_);
+  }
+  // The first position from position on that holds value; -1 when there is
+  // none before the end or the file cannot be read.
+  qint64 Find(qint64 position, uchar value) {
+    while (position < file_.size()) {
+      if (!At(position, 1)) return -1;
+      const qint64 available = start_ + filled_ - position;
+      const uchar* from = buffer_.data() + (position - start_);
+      if (const void* hit = std::memchr(from, value, static_cast<size_t>(available))) {
+        return position + (static_cast<const uchar*>(hit) - from);
+      }
+      position += available;
+    }
+    return -1;
+  }
+
+ private:
+  FileReader& file_;
+  std::vector<uchar> buffer_;
+  qint64 start_ = 0;
+  qint64 filled_ = 0;
+};
+
+// The file for Qt's readers, bounded the same way.
+class ReaderDevice : public QIODevice {
+ public:
+  explicit ReaderDevice(FileReader& file) : file_(file) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+  bool isSequential() const override { return false; }
+  qint64 size() const override { return file_.size(); }
+
+ protected:
+  qint64 readData(char* data, qint64 maxSize) override {
+    const qint64 count = std::min(maxSize, file_.size() - pos());
+    if (count <= 0) return 0;
+    return file_.ReadAt(pos(), data, count) ? count : -1;
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+ private:
+  FileReader& file_;
 };
 
 uint32_t Le32(const uchar* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
@@ -62,29 +131,35 @@ uint32_t Be32(const uchar* p) { return (uint32_t(p[0]) << 24) | (p[1] << 16) | (
 
 // Qt decodes a JPEG cut short without complaint, filling the rest with grey.
 // A file is complete when its markers lead to the end-of-image marker.
-bool JpegComplete(const uchar* d, qint64 n) {
-  if (n < 4 || d[0] != 0xFF || d[1] != 0xD8) return false;
+bool JpegComplete(FileWindow& w, qint64 n) {
+  const uchar* head = w.At(0, 2);
+  if (n < 4 || !head || head[0] != 0xFF || head[1] != 0xD8) return false;
   qint64 i = 2;
   for (;;) {
-    if (i >= n || d[i] != 0xFF) return false;
-    while (i < n && d[i] == 0xFF) ++i;  // fill bytes
-    if (i >= n) return false;
-    const uchar marker = d[i++];
+    const uchar* b = w.At(i, 1);
+    if (!b || *b != 0xFF) return false;
+    do {  // fill bytes
+      b = w.At(++i, 1);
+      if (!b) return false;
+    } while (*b == 0xFF);
+    const uchar marker = *b;
+    ++i;
     if (marker == 0xD9) return true;
     if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length
-    if (i + 2 > n) return false;
-    const qint64 length = (qint64(d[i]) << 8) | d[i + 1];
+    const uchar* l = w.At(i, 2);
+    if (!l) return false;
+    const qint64 length = (qint64(l[0]) << 8) | l[1];
     if (length < 2 || i + length > n) return false;
     i += length;
     if (marker != 0xDA) continue;
     // Entropy-coded data runs to the next marker that is neither a stuffed
     // zero nor a restart marker.
     for (;;) {
-      const void* ff = std::memchr(d + i, 0xFF, static_cast<size_t>(n - i));
-      if (!ff) return false;
-      i = static_cast<const uchar*>(ff) - d;
-      if (i + 1 >= n) return false;
-      const uchar next = d[i + 1];
+      i = w.Find(i, 0xFF);
+      if (i < 0) return false;
+      const uchar* pair = w.At(i, 2);
+      if (!pair) return false;
+      const uchar next = pair[1];
       if (next == 0x00 || (next >= 0xD0 && next <= 0xD7)) {
         i += 2;
       } else if (next == 0xFF) {
@@ -98,8 +173,9 @@ bool JpegComplete(const uchar* d, qint64 n) {
 
 // Qt also decodes a BMP whose pixel rows are cut short. Uncompressed ones
 // can be checked against their declared size; compressed ones are left to Qt.
-bool BmpComplete(const uchar* d, qint64 n) {
-  if (n < 26 || d[0] != 'B' || d[1] != 'M') return false;
+bool BmpComplete(FileWindow& w, qint64 n) {
+  const uchar* d = n < 26 ? nullptr : w.At(0, n < 34 ? 26 : 34);
+  if (!d || d[0] != 'B' || d[1] != 'M') return false;
   const qint64 offset = Le32(d + 10);
   const uint32_t headerSize = Le32(d + 14);
   qint64 width, height;
@@ -132,12 +208,15 @@ constexpr uchar kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}
 // chunk, so a few bytes can make it ask for gigabytes. A file is complete
 // when its chunks, each within the file, lead to the end chunk, whose
 // checksum alone may be missing (as Qt's reader allows).
-bool PngComplete(const uchar* d, qint64 n) {
+bool PngComplete(FileWindow& w, qint64 n) {
   constexpr qint64 kHeaderData = 13;
-  if (n < 8 || std::memcmp(d, kPngSignature, 8) != 0) return false;
+  const uchar* signature = w.At(0, 8);
+  if (!signature || std::memcmp(signature, kPngSignature, 8) != 0) return false;
   for (qint64 i = 8; i + 8 <= n;) {
-    const qint64 length = Be32(d + i);
-    const uchar* type = d + i + 4;
+    const uchar* header = w.At(i, 8);
+    if (!header) return false;
+    const qint64 length = Be32(header);
+    const uchar* type = header + 4;
     const qint64 data = i + 8;
     if (i == 8 && (std::memcmp(type, "IHDR", 4) != 0 || length < kHeaderData || data + kHeaderData > n)) {
       return false;
@@ -158,16 +237,22 @@ bool PngComplete(const uchar* d, qint64 n) {
 // much as decoding a large picture.
 
 struct PngSource {
-  const uchar* data;
-  size_t size;
-  size_t position;
+  FileWindow window;
+  FileReader& file;
+  qint64 position;
 };
 
 void ReadPngBytes(png_structp png, png_bytep out, png_size_t count) {
   auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
-  if (count > source->size - source->position) png_error(png, "unexpected end of file");
-  std::memcpy(out, source->data + source->position, count);
-  source->position += count;
+  const auto length = static_cast<qint64>(count);
+  if (length <= FileWindow::kSize) {
+    const uchar* bytes = source->window.At(source->position, length);
+    if (!bytes) png_error(png, "unexpected end of file");
+    std::memcpy(out, bytes, count);
+  } else if (!source->file.ReadAt(source->position, out, length)) {
+    png_error(png, "unexpected end of file");
+  }
+  source->position += length;
 }
 
 [[noreturn]] void FailPng(png_structp png, png_const_charp) { png_longjmp(png, 1); }
@@ -202,7 +287,7 @@ bool ReadPngRows(png_structp png, png_bytepp rows) {
   return true;
 }
 
-QImage DecodePng(const uchar* data, qint64 size) {
+QImage DecodePng(FileReader& file) {
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, FailPng, IgnorePngWarning);
   if (!png) return QImage();
   png_infop info = png_create_info_struct(png);
@@ -215,7 +300,7 @@ QImage DecodePng(const uchar* data, qint64 size) {
   // Text and other side chunks are small; a compressed one may not unpack
   // into more than this.
   png_set_chunk_malloc_max(png, 8 << 20);
-  PngSource source{data, static_cast<size_t>(size), 0};
+  PngSource source{FileWindow(file), file, 0};
   png_set_read_fn(png, &source, ReadPngBytes);
 
   bool alpha = false;
@@ -238,20 +323,26 @@ QImage DecodePng(const uchar* data, qint64 size) {
 // ---- The file as a whole -----------------------------------------------
 
 // Whether the other formats' files are whole where it can be told.
-bool FileComplete(QFile& file, const QByteArray& format) {
+bool FileComplete(FileReader& file, const QByteArray& format) {
   const bool jpeg = format == "jpeg" || format == "jpg";
   const bool bmp = format == "bmp";
   if (!jpeg && !bmp) return true;
-  FileBytes bytes(file);
-  return jpeg ? JpegComplete(bytes.data(), bytes.size()) : BmpComplete(bytes.data(), bytes.size());
+  FileWindow window(file);
+  return jpeg ? JpegComplete(window, file.size()) : BmpComplete(window, file.size());
 }
 
-bool HasPngSignature(QFile& file) {
-  const QByteArray head = file.peek(8);
-  return head.size() == 8 && std::memcmp(head.constData(), kPngSignature, 8) == 0;
+bool HasPngSignature(FileReader& file) {
+  uchar head[8];
+  return file.ReadAt(0, head, 8) && std::memcmp(head, kPngSignature, 8) == 0;
 }
+
+std::function<void(PictureOpenMoment, const std::string&)> openHook;
 
 }  // namespace
+
+void SetPictureOpenHook(std::function<void(PictureOpenMoment, const std::string&)> hook) {
+  openHook = std::move(hook);
+}
 
 std::shared_ptr<Picture> Picture::Open(const std::shared_ptr<FolderItem>& file) {
   if (!file) return nullptr;
@@ -263,19 +354,25 @@ std::shared_ptr<Picture> Picture::Open(const std::shared_ptr<FolderItem>& file) 
     }
   } descriptor{fsinternal::OpenRegular(file->NativePath(), O_RDONLY)};
   if (descriptor.fd < 0) return nullptr;
-  QFile in;
-  if (!in.open(descriptor.fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) || in.size() <= 0) return nullptr;
+  struct stat st;
+  if (fstat(descriptor.fd, &st) != 0 || st.st_size <= 0) return nullptr;
+  FileReader in(descriptor.fd, st.st_size);
+  if (openHook) openHook(PictureOpenMoment::SizeTaken, file->NativePath());
 
   if (HasPngSignature(in)) {
-    FileBytes bytes(in);
-    // The whole file first: the decoder allocates what a chunk declares.
-    if (!PngComplete(bytes.data(), bytes.size())) return nullptr;
-    return PictureFromImage(DecodePng(bytes.data(), bytes.size()));
+    {
+      // The whole file first: the decoder allocates what a chunk declares.
+      FileWindow window(in);
+      if (!PngComplete(window, in.size())) return nullptr;
+    }
+    if (openHook) openHook(PictureOpenMoment::Checked, file->NativePath());
+    return PictureFromImage(DecodePng(in));
   }
 
   QImage image;
   {
-    QImageReader reader(&in);
+    ReaderDevice device(in);
+    QImageReader reader(&device);
     // No decoder may allocate more than the surface of the largest picture:
     // this holds the bound also where a reader allocates more than the size
     // it reports (a GIF whose screen is larger than its first frame).
@@ -285,13 +382,15 @@ std::shared_ptr<Picture> Picture::Open(const std::shared_ptr<FolderItem>& file) 
     // The whole file first: reading even the size may make a decoder act on
     // a chunk's declared length.
     if (!FileComplete(in, format)) return nullptr;
+    if (openHook) openHook(PictureOpenMoment::Checked, file->NativePath());
     // The declared size, before anything is decoded or allocated.
     const QSize size = reader.size();
     if (!size.isValid() || size.width() < 1 || size.height() < 1) return nullptr;
     if (static_cast<long long>(size.width()) * size.height() > MaxPixels) return nullptr;
     image = reader.read();
   }  // the reader, with any buffers its decoder kept, is gone
-  if (image.isNull()) return nullptr;
+  // Qt's readers decode a file cut short as far as it goes.
+  if (image.isNull() || in.cut()) return nullptr;
   return PictureFromImage(std::move(image));
 }
 

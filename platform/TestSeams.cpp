@@ -10,6 +10,7 @@
 #include "platform/TextStream.h"
 #include "platform/Utilities.h"
 #include "platform/internal/ApplicationImpl.h"
+#include "platform/internal/PictureImpl.h"
 #include "platform/internal/WidgetImpl.h"
 
 ScopedRndSource::ScopedRndSource(std::function<double()> source) { SetRndSource(std::move(source)); }
@@ -100,3 +101,10 @@ std::shared_ptr<FolderItem> ScopedFileDialogAnswers::take(Request request) {
   answers_.pop_front();
   return path.empty() ? nullptr : FolderItem::FromPath(path);
 }
+
+ScopedPictureOpenHook::ScopedPictureOpenHook(std::function<void(Moment, const std::string&)> hook) {
+  SetPictureOpenHook([hook = std::move(hook)](PictureOpenMoment moment, const std::string& path) {
+    hook(moment == PictureOpenMoment::SizeTaken ? Moment::SizeTaken : Moment::Checked, path);
+  });
+}
+ScopedPictureOpenHook::~ScopedPictureOpenHook() { SetPictureOpenHook(nullptr); }

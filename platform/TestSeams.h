@@ -194,3 +194,15 @@ class ScopedSideFileSwapFaults {
   ScopedSideFileSwapFaults(const ScopedSideFileSwapFaults&) = delete;
   ScopedSideFileSwapFaults& operator=(const ScopedSideFileSwapFaults&) = delete;
 };
+
+// Picture::Open calls hook with the file's path at two moments: once it has
+// taken the file's size, and once it has checked the file whole, just before
+// it decodes it. Another program may change the file at either.
+class ScopedPictureOpenHook {
+ public:
+  enum class Moment { SizeTaken, Checked };
+  explicit ScopedPictureOpenHook(std::function<void(Moment, const std::string& path)> hook);
+  ~ScopedPictureOpenHook();
+  ScopedPictureOpenHook(const ScopedPictureOpenHook&) = delete;
+  ScopedPictureOpenHook& operator=(const ScopedPictureOpenHook&) = delete;
+};

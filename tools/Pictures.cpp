@@ -406,10 +406,15 @@ QImage MakeBackPict() {
     const double x = rnd.Unit() * 400;
     const double y = 300 + rnd.Unit() * 96;
     if (std::abs(x - 200) < 60 && y < 358) continue;  // keep the chick clear
-    if (rnd.Unit() < 0.45)
+    if (rnd.Unit() < 0.45) {
       GrassTuft(p, QPointF(x, y), 0.8 + rnd.Unit() * 0.6);
-    else
-      Flower(p, QPointF(x, y), 2.2 + rnd.Unit() * 1.6, petals[rnd.Next() % 4]);
+    } else {
+      // One draw a statement: arguments are evaluated in no fixed order, and
+      // the colour has always been drawn before the size.
+      const QColor petal = petals[rnd.Next() % 4];
+      const double size = 2.2 + rnd.Unit() * 1.6;
+      Flower(p, QPointF(x, y), size, petal);
+    }
   }
 
   EggShell(p, QPointF(284, 340));

@@ -3,7 +3,9 @@
 #include <QImage>
 #include <QRect>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/Picture.h"
 
@@ -81,3 +83,9 @@ const QImage* ReducedImage(const Picture& picture, const Picture::Impl& target);
 // itself where it is 32 bits a pixel, so no second full copy is made.
 // nullptr when the image is null or too large.
 std::shared_ptr<Picture> PictureFromImage(QImage image);
+
+// The test seam of Picture::Open: the hook hears of the file (by its path)
+// once its size has been taken and once it has been checked whole, before it
+// is decoded. nullptr removes it.
+enum class PictureOpenMoment { SizeTaken, Checked };
+void SetPictureOpenHook(std::function<void(PictureOpenMoment, const std::string&)> hook);

@@ -11,13 +11,16 @@
 #include "platform/Controls.h"
 #include "platform/TestSeams.h"
 #include "tests/platform/RealInput.h"
+#include "tests/support/LeftoverWindows.h"
 #include "tests/support/OnceFromTheLoop.h"
 
 namespace {
 
 class AboutWindowTest : public ::testing::Test {
  protected:
+  ScopedFreshResources freshResources;
   ScopedSpecialFolder resources{ScopedSpecialFolder::Which::Resources, PIYOPUKU_RESOURCES_DIR};
+  ClosesLeftoverWindows leftovers;
 
   void SetUp() override {
     ASSERT_NE(IconPict(), nullptr);

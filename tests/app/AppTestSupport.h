@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "components/Resources.h"
 #include "app/GameAppl.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
@@ -32,6 +33,7 @@
 #include "platform/TestSeams.h"
 #include "platform/Timer.h"
 #include "tests/platform/RealInput.h"
+#include "tests/support/LeftoverWindows.h"
 #include "tests/support/OnceFromTheLoop.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestFolder.h"
@@ -144,7 +146,8 @@ class GameShell : public testing::Test {
   std::string appPath = folder.MakeFolder("app");
   std::string prefsPath = folder.MakeFolder("prefs");
   // The real resources, before anything asks for one (the catalogue keeps
-  // what it finds for the process).
+  // what it finds for the run, so it starts empty for each test).
+  ScopedFreshResources freshResources;
   ScopedSpecialFolder resources{ScopedSpecialFolder::Which::Resources, PIYOPUKU_RESOURCES_DIR};
   ScopedSpecialFolder application{ScopedSpecialFolder::Which::Application, appPath};
   ScopedSpecialFolder preferences{ScopedSpecialFolder::Which::Preferences, prefsPath};
@@ -154,8 +157,10 @@ class GameShell : public testing::Test {
   ScopedMicrosecondsSource clock{[this] { return now; }};
   std::mt19937 source{1};
   ScopedRndSource rnd{[this] { return std::uniform_real_distribution<double>(0.0, 1.0)(source); }};
-  // Whatever the start-up registered is gone when the test ends.
+  // Whatever the start-up registered is gone when the test ends, and its
+  // windows are closed before that.
   ScopedApplication registered{nullptr};
+  ClosesLeftoverWindows leftovers;
 
   std::shared_ptr<class MainWindow> window;
   std::shared_ptr<GameField> board;

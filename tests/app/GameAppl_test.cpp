@@ -92,6 +92,8 @@ TEST_F(ApplEvents, EventsBeforeTheOpenFindNoStoreOrPlayerAndDoNothing) {
   _NewAppInstance();
   _ApplicationAddMenuHandlers();
   Appl& app = *App();
+  // The one bar keeps what earlier tests of the process set on it.
+  GameMenuSoundVol(0)->Checked = false;
   app.Event_EnableMenuItems();
   EXPECT_FALSE(GameMenuSoundVol(0)->Checked);
   EXPECT_TRUE(app._GameMenuSoundVol_Action(3));

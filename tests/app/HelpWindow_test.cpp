@@ -10,6 +10,7 @@
 #include "platform/Controls.h"
 #include "platform/TestSeams.h"
 #include "tests/platform/RealInput.h"
+#include "tests/support/LeftoverWindows.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ class HelpWindowTest : public ::testing::Test {
  protected:
   BarApp app;
   ScopedApplication registered{&app};
+  ClosesLeftoverWindows leftovers;
 
   std::shared_ptr<TextArea> Field(class HelpWindow& help, int tab) {
     switch (tab) {

@@ -37,8 +37,11 @@ void Flatten(const MenuItem& parent, int depth, std::vector<Row>& rows) {
 // The names are written out here, as the tables spell them; everything else
 // finds the items through MenuItemName.
 TEST(Menu, TheBarHoldsTheFourMenusAsTheTablesGiveThem) {
+  // A bar as built: the accessor's one bar keeps what earlier tests of the
+  // process checked and enabled.
+  class Menu built;
   std::vector<Row> rows;
-  Flatten(*Menu(), 0, rows);
+  Flatten(built, 0, rows);
   std::vector<Row> expected = {
       {0, "UntitledMenu6", "ファイル", "", true, -1, ""},
       {1, "FileClose", "閉じる", "Cmd+W", false, -1, ""},
@@ -76,8 +79,8 @@ TEST(Menu, TheBarHoldsTheFourMenusAsTheTablesGiveThem) {
   };
   EXPECT_EQ(rows, expected);
   // Check marks and enabling keep their defaults until the menu updates.
-  EXPECT_FALSE(Menu()->FindItem(MenuItemName::GameMenuTestLevel)->Checked);
-  EXPECT_TRUE(Menu()->FindItem(MenuItemName::GameMenuTestLevel)->Enabled);
+  EXPECT_FALSE(built.FindItem(MenuItemName::GameMenuTestLevel)->Checked);
+  EXPECT_TRUE(built.FindItem(MenuItemName::GameMenuTestLevel)->Enabled);
 }
 
 TEST(Menu, TheAccessorBuildsOneBarAndTheVolumeItemsAreFoundByIndex) {

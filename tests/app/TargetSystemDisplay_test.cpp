@@ -21,6 +21,7 @@ Color SourceColor(int x, int y) { return RGB(10 * x + 5, 4 * y + 3, 200); }
 class TargetSystemDisplayTest : public ::testing::Test {
  protected:
   TestFolder folder;
+  ScopedFreshResources freshResources;
   ScopedSpecialFolder resources{ScopedSpecialFolder::Which::Resources, folder.Path()};
   // Larger than the control, so that drawing outside the badge would show.
   std::shared_ptr<Picture> target = Solid(24, 48, kUntouched);

@@ -12,6 +12,7 @@
 namespace {
 
 TEST(ResourcesBundle, EverySoundPictureAndCursorLoads) {
+  ScopedFreshResources fresh;
   ScopedSpecialFolder resources(ScopedSpecialFolder::Which::Resources, PIYOPUKU_RESOURCES_DIR);
 
   const std::pair<std::shared_ptr<Sound> (*)(), const char*> sounds[] = {

@@ -1,5 +1,5 @@
 // Separate from the other catalogue cases: DummyPanelPict's first load is
-// what this tests, and its cache lives for the process.
+// what this tests, and its cache lives for the run.
 #include <gtest/gtest.h>
 
 #include "components/Resources.h"
@@ -13,6 +13,7 @@
 namespace {
 
 TEST(ResourcesUnmasked, DummyPanelPictStaysUnmaskedWhenItsMaskWasMissingAtLoad) {
+  ScopedFreshResources fresh;
   TestFolder folder;
   ScopedSpecialFolder resources(ScopedSpecialFolder::Which::Resources, folder.Path());
   WriteSolidPng(folder, "DummyPanelPict.png", 4, 4, RGB(0, 0, 255));

@@ -1,5 +1,5 @@
-// Every accessor caches for the life of the process, so each one is first
-// used in the one case that tests it.
+// Every accessor caches for the whole run: each case starts with the
+// catalogue emptied, as a run does.
 #include "components/Resources.h"
 
 #include <optional>
@@ -21,6 +21,7 @@ namespace {
 
 class ResourcesTest : public ::testing::Test {
  protected:
+  ScopedFreshResources fresh_;
   TestFolder folder;
   std::optional<ScopedSpecialFolder> resources_{std::in_place, ScopedSpecialFolder::Which::Resources, folder.Path()};
   void UseResources(const std::string& path) { resources_.emplace(ScopedSpecialFolder::Which::Resources, path); }

@@ -12,6 +12,7 @@
 
 #include "components/Appl.h"
 #include "components/ApplPreferences.h"
+#include "components/Resources.h"
 #include "dialogs/PictureComposition.h"
 #include "dialogs/PictureSaver.h"
 #include "platform/Canvas.h"
@@ -104,6 +105,7 @@ class Chooser : public ::testing::Test {
 
   TestFolder folder;
   ScopedSpecialFolder application{ScopedSpecialFolder::Which::Application, folder.Path()};
+  ScopedFreshResources freshResources;
   ScopedSpecialFolder resources{ScopedSpecialFolder::Which::Resources, PIYOPUKU_RESOURCES_DIR};
   ScopedAlertRecording alerts;
   Appl app;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "components/Resources.h"
 #include "dialogs/PictureComposition.h"
 #include "dialogs/PictureDialog.h"
 #include "dialogs/PictureSaver.h"
@@ -45,6 +46,7 @@ class Conversion : public ::testing::Test {
   }
 
   TestFolder folder;
+  ScopedFreshResources freshResources;
   ScopedSpecialFolder resources{ScopedSpecialFolder::Which::Resources, PIYOPUKU_RESOURCES_DIR};
   ScopedFileDialogAnswers answers;
   ScopedAlertRecording alerts;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "components/Resources.h"
 #include "dialogs/PictureComposition.h"
 #include "dialogs/PicturePreview.h"
 #include "dialogs/PictureSaver.h"
@@ -50,6 +51,7 @@ class PictureDialogTest : public ::testing::Test {
   }
 
   TestFolder folder;
+  ScopedFreshResources freshResources;
   ScopedSpecialFolder resources{ScopedSpecialFolder::Which::Resources, PIYOPUKU_RESOURCES_DIR};
   ScopedFileDialogAnswers answers;
   ScopedAlertRecording alerts;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "components/Resources.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "platform/TestSeams.h"
@@ -43,6 +44,7 @@ class PicturePreviewTest : public ::testing::Test {
   }
 
   TestFolder resources;
+  ScopedFreshResources freshResources;
   ScopedSpecialFolder folder{ScopedSpecialFolder::Which::Resources, resources.Path()};
 };
 
@@ -91,6 +93,7 @@ TEST_F(PicturePreviewTest, ASmallerPictureLeavesTheRestAsErased) {
 
 TEST(PicturePreviewWithoutOverlay, AMissingOverlayDrawsNothingOver) {
   TestFolder empty;
+  ScopedFreshResources freshResources;
   ScopedSpecialFolder folder{ScopedSpecialFolder::Which::Resources, empty.Path()};
   Preview preview;
   preview.SetPicture(Solid(400, 400, kWorking));

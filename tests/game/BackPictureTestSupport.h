@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the BackPicture tests: a probe onto the protected state, picture
 // builders, and a resources folder holding solid stand-ins for BackPict and
-// OopsPict (the catalogue caches them for the whole process).
+// OopsPict (the catalogue caches them for the whole run).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "components/Resources.h"
 #include "game/BackPicture.h"
 #include "platform/Color.h"
 #include "platform/FolderItem.h"
@@ -85,9 +86,9 @@ inline std::shared_ptr<Picture> Converted(BackPicture& model, const std::shared_
 }
 
 // Points the resources folder at solid BackPict and OopsPict stand-ins, or at
-// an empty folder, for as long as it lives. The catalogue caches what it
-// loads for the whole process, so a fixture declares it before anything that
-// loads a picture.
+// an empty folder, for as long as it lives, with the catalogue emptied. The
+// catalogue caches what it loads for the whole run, so a fixture declares it
+// before anything that loads a picture.
 class ResourcesFolder {
  public:
   explicit ResourcesFolder(bool withPictures) : scope_(ScopedSpecialFolder::Which::Resources, Prepared(withPictures)) {}
@@ -100,6 +101,7 @@ class ResourcesFolder {
     }
     return folder_.Path();
   }
+  ScopedFreshResources fresh_;
   TestFolder folder_;
   ScopedSpecialFolder scope_;
 };

@@ -3,12 +3,13 @@
 // sprite sheets in which every cut has a colour of its own, so that a pixel
 // of the drawn board tells which sprite, and which part of it, lies there.
 //
-// The catalogue caches what it finds for the rest of the process, so a test
-// makes this folder before anything asks for a resource: declare it as the
-// first member of the fixture.
+// The catalogue caches what it finds for the rest of a run, so a test makes
+// this folder, which empties the catalogue while it lives, before anything
+// asks for a resource: declare it as the first member of the fixture.
 #include <memory>
 #include <string>
 
+#include "components/Resources.h"
 #include "platform/Color.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
@@ -91,6 +92,7 @@ class GameTestResources {
     return folder_.Path();
   }
 
+  ScopedFreshResources fresh_;
   TestFolder folder_;
   ScopedSpecialFolder scope_;
 };

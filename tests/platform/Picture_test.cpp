@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -341,6 +342,53 @@ TEST(Picture, OpenRefusesWhatIsNoUsablePicture) {
   const std::string fifo = folder.PathOf("fifo.png");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   EXPECT_EQ(WithoutBlockingOnFifo(fifo, [&] { return Picture::Open(FolderItem::FromPath(fifo)); }), nullptr);
+}
+
+// Another program cuts the file short while the game opens it (a copy or a
+// save under way): the file is read as it is, so a cut file is no picture,
+// and one that grows meanwhile is read as it was.
+TEST(Picture, OpenReadsTheFileAsItIsWhileAnotherProgramChangesIt) {
+  TestFolder folder;
+  // Noise, so every file spans many pages.
+  auto noise = Picture::Create(300, 300, 32);
+  auto s = noise->RGBSurface();
+  uint32_t seed = 1;
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 300; ++x) {
+      seed = seed * 1664525u + 1013904223u;
+      s->SetPixel(x, y, RGB(seed >> 24, (seed >> 16) & 255, (seed >> 8) & 255));
+    }
+  using Moment = ScopedPictureOpenHook::Moment;
+  struct Format {
+    const char* name;
+    Picture::SaveFormat format;
+  };
+  const Format formats[] = {{"noise.png", Picture::SaveFormat::PNG},  // libpng
+                            {"noise.bmp", Picture::SaveFormat::BMP},  // Qt's readers
+                            {"noise.jpeg", Picture::SaveFormat::JPEG}};
+  for (const Format& f : formats) {
+    const std::string path = folder.PathOf(f.name);
+    for (Moment moment : {Moment::SizeTaken, Moment::Checked}) {
+      SCOPED_TRACE(std::string(f.name) + (moment == Moment::SizeTaken ? " cut once sized" : " cut once checked"));
+      ASSERT_TRUE(noise->Save(FolderItem::FromPath(path), f.format, 90));
+      ASSERT_GT(ReadAll(path).size(), 16384u);
+      int cuts = 0;
+      ScopedPictureOpenHook hook([&](Moment now, const std::string& opened) {
+        if (now == moment && opened == path && truncate(opened.c_str(), 4096) == 0) ++cuts;
+      });
+      EXPECT_EQ(Picture::Open(FolderItem::FromPath(path)), nullptr);
+      EXPECT_EQ(cuts, 1);
+    }
+    SCOPED_TRACE(std::string(f.name) + " growing");
+    ASSERT_TRUE(noise->Save(FolderItem::FromPath(path), f.format, 90));
+    ScopedPictureOpenHook hook([&](Moment now, const std::string& opened) {
+      if (now != Moment::SizeTaken) return;
+      std::ofstream(opened, std::ios::binary | std::ios::app) << std::string(1 << 20, '\x55');
+    });
+    auto grown = Picture::Open(FolderItem::FromPath(path));
+    ASSERT_NE(grown, nullptr);
+    EXPECT_EQ(grown->Width(), 300);
+  }
 }
 
 // Read with their channels reduced to 8 bits, rounded; alpha, or a tRNS
