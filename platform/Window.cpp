@@ -140,7 +140,12 @@ void WindowWidget::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
   std::vector<std::shared_ptr<FolderItem>> items;
   for (const QUrl& url : event->mimeData()->urls()) {
-    if (url.isLocalFile()) items.push_back(FolderItem::FromPath(url.toLocalFile().toStdString()));
+    // The path's percent-encoded bytes, not its decoded text: file names
+    // are bytes, and one that is not UTF-8 would not survive the decoding.
+    if (url.isLocalFile()) {
+      items.push_back(FolderItem::FromPath(
+          QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString()));
+    }
   }
   // From the event loop: the drop ends first, so a message box that the
   // application shows does not hold up the drag's source.

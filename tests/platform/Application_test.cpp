@@ -261,6 +261,23 @@ TEST(Application, DocumentsNamedOnTheCommandLineKeepTheirBytes) {
             (std::vector<std::string>{notUtf8, japanese, "/tmp/plain.png"}));
 }
 
+// A file manager names dropped files by percent-encoded bytes: the names
+// reach the application with those bytes, UTF-8 or not.
+TEST(Application, DroppedFilesKeepTheBytesOfTheirNames) {
+  Log log;
+  LoggingApp app(log);
+  ScopedApplication registered(&app);
+  LoggingWindow main(log, "main");
+  main.Show();
+  ASSERT_TRUE(DropFiles(main.impl().widget.get(),
+                        {QUrl::fromEncoded("file:///tmp/bad%FF%FE.png"),
+                         QUrl::fromEncoded("file:///tmp/%E8%83%8C%E6%99%AF%20one.png")}));
+  Spin(20);
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"document bad\xff\xfe.png",
+                                                  "document \xe8\x83\x8c\xe6\x99\xaf one.png"}));
+  main.Close();
+}
+
 TEST(Application, OnlyDocumentWindowsTakeDroppedFiles) {
   Log log;
   LoggingApp app(log);
