@@ -138,11 +138,24 @@ struct Voice {
   QAudioSink* sink;
   qint64 lengthUs;
   QElapsedTimer started;
+  QElapsedTimer playedOut;  // since the server reported it all played
+};
+
+// The samples of one play, which never say they are at their end: a sink
+// that sees its source at the end once the server has run dry asks the
+// server to drain, and the answer reaches the sink even after it has been
+// deleted. Without it the sink simply goes idle.
+class PlayBuffer final : public QBuffer {
+ public:
+  bool atEnd() const override { return false; }
 };
 
 // Beyond its length, how long a play may take to be reported played out
 // before it is given up (a stalled or vanished server).
 constexpr qint64 kGiveUpMs = 3000;
+// How long a play is kept once reported played out: the report is the
+// server's estimate.
+constexpr qint64 kTailMs = 100;
 constexpr int kReapPeriodMs = 50;
 // How long the end of the run waits for the sound thread.
 constexpr int kEndWaitMs = 2000;
@@ -182,7 +195,8 @@ bool PlayedOut(Voice& voice) {
     case QAudio::StoppedState:  // refused by the server, or lost
       return true;
     case QAudio::IdleState:  // all handed over; done once heard
-      return voice.sink->processedUSecs() >= voice.lengthUs;
+      if (!voice.playedOut.isValid() && voice.sink->processedUSecs() >= voice.lengthUs) voice.playedOut.start();
+      return voice.playedOut.isValid() && voice.playedOut.elapsed() >= kTailMs;
     default:
       return false;
   }
@@ -191,7 +205,7 @@ bool PlayedOut(Voice& voice) {
 void StartVoice(uint64_t owner, const QAudioDevice& device, const QAudioFormat& format,
                 const QByteArray& samples, qint64 lengthUs, int volume) {
   if (audioClosed) return;
-  Voice voice{owner, new QBuffer(), nullptr, lengthUs, {}};
+  Voice voice{owner, new PlayBuffer(), nullptr, lengthUs, {}, {}};
   voice.samples->setData(samples);
   voice.samples->open(QIODevice::ReadOnly);
   voice.sink = new QAudioSink(device, format);
