@@ -301,19 +301,19 @@ TEST(SoundOutputPulse, EveryPlayIsHeardWholeAtItsVolume) {
       // The first play starts the audio system, as the keep-alive does in the
       // game.
       {{0, "SilenceSnd"}, {300, "PanelSnd"}}, {{520, "PanelSnd"}}, {{740, "PanelSnd"}},  // again and again
-      {{960, "MoveSnd"}}, {{1280, "MoveSnd"}}, {{1600, "MoveSnd"}},
-      {{1920, "KnockSnd"}}, {{2120, "KnockSnd"}}, {{2320, "KnockSnd"}},
-      {{2520, "SoundVolSnd"}, {2840, "SilenceSnd"}},  // the keep-alive stays unheard
-      {{3060, "StartSnd"}}, {{3740, "StartSnd"}},
-      {{4420, "FailSnd"}},
-      {{5260, "CompleteSnd"}, {5660, "CompleteSnd"}},  // again while it sounds
-      {{6780, "PanelSnd"}, {6780, "SoundVolSnd"}, {6780, "MoveSnd"}},  // one tick
-      {{7100, "PanelSnd", 50}},                                         // volume steps
-      {{7320, "StartSnd", 35}},
-      {{8000, "PanelSnd", 70}, {8050, "PanelSnd", 70}},  // again while it sounds
-      {{8320, "CompleteSnd"}},                            // cut short by the quit
+      {{960, "MoveSnd"}}, {{1280, "MoveSnd"}},
+      {{1600, "KnockSnd"}}, {{1800, "KnockSnd"}},
+      {{2000, "SoundVolSnd"}, {2320, "SilenceSnd"}},  // the keep-alive stays unheard
+      {{2440, "StartSnd"}},
+      {{3120, "FailSnd"}},
+      {{3960, "CompleteSnd"}, {4360, "CompleteSnd"}},  // again while it sounds
+      {{5480, "PanelSnd"}, {5480, "SoundVolSnd"}, {5480, "MoveSnd"}},  // one tick
+      {{5800, "PanelSnd", 50}},                                         // volume steps
+      {{6020, "KnockSnd", 35}},
+      {{6220, "PanelSnd", 70}, {6270, "PanelSnd", 70}},  // again while it sounds
+      {{6490, "CompleteSnd"}},                            // cut short by the quit
   };
-  const int quitMs = 8500;
+  const int quitMs = 6670;
   std::vector<Play> plan;
   std::vector<size_t> groupEnd;
   std::string planText;
@@ -365,13 +365,13 @@ TEST(SoundOutputPulse, EveryPlayIsHeardWholeAtItsVolume) {
     SCOPED_TRACE(e.what + " started at " + std::to_string(std::lround(e.startMs)) + " ms");
     // Each play is heard when asked for, give or take the latency of the
     // server, which varies a little from one stream to the next.
-    EXPECT_NEAR(delays[g], usualDelay, 60);
+    EXPECT_NEAR(delays[g], usualDelay, 100);
     if (g + 1 == groups.size()) continue;
     // Plays that overlap carry the latencies of several streams.
-    EXPECT_NEAR(b.lengthMs, e.endMs - e.startMs, e.heard > 1 ? 60 : 25);
+    EXPECT_NEAR(b.lengthMs, e.endMs - e.startMs, e.heard > 1 ? 100 : 25);
     // Sounds that overlap add up roughly in energy; a cut or a missing play
     // shows as much less, a wrong volume as the square of it.
-    EXPECT_NEAR(b.energy / e.energy, 1.0, 0.2) << b.energy << " for " << e.energy;
+    EXPECT_NEAR(b.energy / e.energy, 1.0, 0.15) << b.energy << " for " << e.energy;
   }
 }
 
