@@ -167,8 +167,9 @@ QObject* audioContext = nullptr;  // lives on audioThread
 // Read on the sound thread too: plays asked for after the end are skipped.
 std::atomic<bool> audioClosed = false;
 
-// On the sound thread only.
-std::vector<Voice> voices;
+// On the sound thread only; left to the end of the process, like the
+// thread.
+std::vector<Voice>& voices = *new std::vector<Voice>;
 QTimer* reaper = nullptr;
 
 void Release(Voice& voice) {
@@ -182,24 +183,30 @@ void Release(Voice& voice) {
 template <class Pred>
 void ReleaseWhere(Pred done) {
   std::vector<Voice> ending;
-  auto keep = std::stable_partition(voices.begin(), voices.end(), [&](Voice& v) { return !done(v); });
+  auto keep = std::stable_partition(voices.begin(), voices.end(), [&](const Voice& v) { return !done(v); });
   ending.assign(keep, voices.end());
   voices.erase(keep, voices.end());
   for (Voice& voice : ending) Release(voice);
   if (voices.empty() && reaper != nullptr) reaper->stop();
 }
 
-bool PlayedOut(Voice& voice) {
-  if (voice.started.elapsed() > voice.lengthUs / 1000 + kGiveUpMs) return true;
-  switch (voice.sink->state()) {
-    case QAudio::StoppedState:  // refused by the server, or lost
-      return true;
-    case QAudio::IdleState:  // all handed over; done once heard
-      if (!voice.playedOut.isValid() && voice.sink->processedUSecs() >= voice.lengthUs) voice.playedOut.start();
-      return voice.playedOut.isValid() && voice.playedOut.elapsed() >= kTailMs;
-    default:
-      return false;
+void NotePlayedOut(Voice& voice) {
+  // Idle: all handed over to the server, which reports what it has played.
+  if (!voice.playedOut.isValid() && voice.sink->state() == QAudio::IdleState &&
+      voice.sink->processedUSecs() >= voice.lengthUs) {
+    voice.playedOut.start();
   }
+}
+
+bool Finished(const Voice& voice) {
+  return voice.sink->state() == QAudio::StoppedState ||  // refused by the server, or lost
+         (voice.playedOut.isValid() && voice.playedOut.elapsed() >= kTailMs) ||
+         voice.started.elapsed() > voice.lengthUs / 1000 + kGiveUpMs;
+}
+
+void Reap() {
+  for (Voice& voice : voices) NotePlayedOut(voice);
+  ReleaseWhere(Finished);
 }
 
 void StartVoice(uint64_t owner, const QAudioDevice& device, const QAudioFormat& format,
@@ -216,7 +223,7 @@ void StartVoice(uint64_t owner, const QAudioDevice& device, const QAudioFormat& 
   if (reaper == nullptr) {
     reaper = new QTimer();
     reaper->setInterval(kReapPeriodMs);
-    QObject::connect(reaper, &QTimer::timeout, [] { ReleaseWhere(PlayedOut); });
+    QObject::connect(reaper, &QTimer::timeout, Reap);
   }
   if (!reaper->isActive()) reaper->start();
 }
@@ -233,7 +240,7 @@ void EndAudioThread(bool releasePlays) {
         // Multimedia can still take them apart; at exit they are abandoned,
         // as deleting them then crashes inside Qt.
         if (releasePlays) {
-          ReleaseWhere([](Voice&) { return true; });
+          ReleaseWhere([](const Voice&) { return true; });
           delete reaper;
           reaper = nullptr;
         }
@@ -315,7 +322,7 @@ void Sound::Play() {
 void Sound::Stop() {
   if (audioThread == nullptr || audioClosed) return;
   QMetaObject::invokeMethod(
-      audioContext, [owner = impl_->id] { ReleaseWhere([owner](Voice& v) { return v.owner == owner; }); },
+      audioContext, [owner = impl_->id] { ReleaseWhere([owner](const Voice& v) { return v.owner == owner; }); },
       Qt::QueuedConnection);
 }
 
