@@ -75,6 +75,15 @@ class Child {
   Child& operator=(const Child&) = delete;
 
   bool Started() const { return pid_ > 0; }
+  // Not ended yet (an ended child is reaped).
+  bool Running() {
+    int status = 0;
+    if (pid_ > 0 && waitpid(pid_, &status, WNOHANG) == pid_) {
+      pid_ = -1;
+      status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+    }
+    return pid_ > 0;
+  }
   // The exit status once it has ended by itself within the limit; -1 if it
   // had to be killed, 1000 + the signal if it died of one.
   int Wait(milliseconds limit) {
@@ -148,8 +157,9 @@ class PulseServer {
       why_ = "pulseaudio cannot be started";
       return;
     }
-    const bool up = WaitUntil(milliseconds(10000), [&] { return Run({"pactl", "info"}) == 0; });
-    if (!up) {
+    const bool up =
+        WaitUntil(milliseconds(10000), [&] { return !server_->Running() || Run({"pactl", "info"}) == 0; });
+    if (!up || !server_->Running()) {
       why_ = "pulseaudio did not come up: " + ReadAll(dir_ + "/server.log");
       return;
     }
@@ -285,7 +295,9 @@ Expected Expect(const std::vector<Play>& plan, const std::vector<double>& starte
 
 std::string Describe(const std::vector<Burst>& bursts) {
   std::ostringstream out;
-  for (const Burst& b : bursts) out << "  at " << std::lround(b.startMs) << " ms, " << std::lround(b.lengthMs) << " ms long\n";
+  for (const Burst& b : bursts) {
+    out << "  at " << std::lround(b.startMs) << " ms, " << std::lround(b.lengthMs) << " ms long\n";
+  }
   return out.str();
 }
 
