@@ -14,8 +14,11 @@ class Sound {
   // 0 to 100, applied when the sound is started.
   int Volume = 100;
   // Starts the sound and returns at once; sounds started together sound
-  // together. Without an audio device nothing is heard and nothing blocks.
+  // together. Every play is heard whole, also one started while an earlier
+  // play still sounds. Without an audio device nothing is heard and
+  // nothing blocks.
   void Play();
+  // Ends every play of it at once.
   void Stop();
   // The file's name, for the record of started sounds.
   const std::string& Name() const { return name_; }

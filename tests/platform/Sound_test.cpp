@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QEventLoop>
 #include <QTimer>
+
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "platform/FolderItem.h"
 #include "platform/Sound.h"
@@ -83,6 +87,39 @@ TEST(Sound, OpenRefusesWhatIsNoFile) {
   const std::string fifo = folder.PathOf("fifo.wav");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   EXPECT_EQ(WithoutBlockingOnFifo(fifo, [&] { return Sound::Open(FolderItem::FromPath(fifo)); }), nullptr);
+}
+
+// The samples are read at the first play, from whatever the file has
+// become since it was opened: what is left of it plays, if anything, and
+// nothing waits on a FIFO.
+TEST(Sound, FirstPlayTakesWhatTheFileHasBecome) {
+  const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> changes = {
+      {"gone", [](const std::string& path) { unlink(path.c_str()); }},
+      {"cut to its header", [](const std::string& path) { ASSERT_EQ(truncate(path.c_str(), 44), 0); }},
+      {"cut in its samples", [](const std::string& path) { ASSERT_EQ(truncate(path.c_str(), 1001), 0); }},
+  };
+  TestFolder folder;
+  int n = 0;
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    const std::string path = folder.WriteFile("s" + std::to_string(n++) + ".wav", Wave(16));
+    auto sound = Sound::Open(FolderItem::FromPath(path));
+    ASSERT_TRUE(sound);
+    change(path);
+    sound->Play();
+    sound->Play();
+  }
+
+  const std::string fifo = folder.WriteFile("fifo.wav", Wave(16));
+  auto sound = Sound::Open(FolderItem::FromPath(fifo));
+  ASSERT_TRUE(sound);
+  ASSERT_EQ(unlink(fifo.c_str()), 0);
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // Not playable either way: only whether it waits is seen.
+  EXPECT_TRUE(WithoutBlockingOnFifo(fifo, [&] {
+    sound->Play();
+    return true;
+  }));
 }
 
 TEST(Sound, RecordingKeepsTheStartsInOrderWithTheirVolumes) {
