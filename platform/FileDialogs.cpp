@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
-#include <QShowEvent>
 #include <QTreeView>
 
 #include "platform/FileType.h"
@@ -63,23 +62,12 @@ void ConfigureFileDialog(QFileDialog& dialog, const std::string& filter) {
 }
 
 namespace {
-// Qt's dialog, placed where the player sees the game: over the window in
-// front that is seen, not over one of ours that is not shown yet.
-class PlacedFileDialog final : public QFileDialog {
- public:
-  using QFileDialog::QFileDialog;
-
- protected:
-  void showEvent(QShowEvent* event) override {
-    QFileDialog::showEvent(event);
-    if (!event->spontaneous()) PlaceOverSeenFront(*this);
-  }
-};
-
 std::shared_ptr<FolderItem> Ask(QFileDialog::AcceptMode mode, const std::string& filter,
                                 const std::string& defaultName) {
   if (qApp == nullptr) return nullptr;
-  PlacedFileDialog dialog(SeenFrontWidget());
+  // Over the window in front that is seen, not over one of ours that is
+  // not shown yet.
+  PlacedOverSeenFront<QFileDialog> dialog(SeenFrontWidget());
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                      : QFileDialog::AnyFile);

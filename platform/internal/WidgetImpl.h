@@ -2,6 +2,7 @@
 // Internal to platform/: the Qt widgets behind Window and the controls.
 #include <QButtonGroup>
 #include <QPointer>
+#include <QShowEvent>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -120,6 +121,18 @@ QWidget* SeenFrontWidget(const QWidget* except = nullptr);
 // over that window, or on the main screen when none is seen, and lies
 // wholly on the screen's available area.
 void PlaceOverSeenFront(QWidget& widget);
+// One of Qt's own dialogs, placed so when it is first shown.
+template <class Dialog>
+class PlacedOverSeenFront final : public Dialog {
+ public:
+  using Dialog::Dialog;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    Dialog::showEvent(event);
+    if (!event->spontaneous()) PlaceOverSeenFront(*this);
+  }
+};
 // The shown document windows build their menu bars again (the
 // application's bar changed).
 void RefreshMenuBars();
