@@ -159,6 +159,10 @@ constexpr qint64 kTailMs = 100;
 constexpr int kReapPeriodMs = 50;
 // How long the end of the run waits for the sound thread.
 constexpr int kEndWaitMs = 2000;
+// How long the end of the run leaves the audio server to answer for the
+// plays released last: Qt takes its connection to the server apart at exit
+// without holding it still, and an answer arriving then aborts the process.
+constexpr int kSettleMs = 250;
 
 // Made at the first play that reaches the audio system and never deleted:
 // a thread still running when its object is deleted ends the process.
@@ -171,11 +175,24 @@ std::atomic<bool> audioClosed = false;
 // thread.
 std::vector<Voice>& voices = *new std::vector<Voice>;
 QTimer* reaper = nullptr;
+// When a play was last released, on a steady clock in milliseconds; 0:
+// never.
+std::atomic<qint64> lastReleaseMs = 0;
+
+qint64 SteadyMs() {
+  static QElapsedTimer clock = [] {
+    QElapsedTimer started;
+    started.start();
+    return started;
+  }();
+  return clock.elapsed() + 1;
+}
 
 void Release(Voice& voice) {
   voice.sink->stop();
   delete voice.sink;
   delete voice.samples;
+  lastReleaseMs = SteadyMs();
 }
 
 // Takes the voices out before releasing them, since a release may run
@@ -248,6 +265,10 @@ void EndAudioThread(bool releasePlays) {
       },
       Qt::QueuedConnection);
   audioThread->wait(QDeadlineTimer(kEndWaitMs));
+  if (const qint64 released = lastReleaseMs; releasePlays && released != 0) {
+    const qint64 left = kSettleMs - (SteadyMs() - released);
+    if (left > 0) QThread::msleep(static_cast<unsigned long>(left));
+  }
 }
 
 void ReleaseAudio() { EndAudioThread(true); }
