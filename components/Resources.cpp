@@ -27,13 +27,16 @@ struct ModuleCaches {
   SoundCache SoundVolSnd, SilenceSnd, StartSnd, PanelSnd, MoveSnd, FailSnd, CompleteSnd, KnockSnd;
   CursorCache ButtonCursor, PointCursor, HappyCursor, SadCursor, StartCursor;
 
-  ~ModuleCaches() {
+  ~ModuleCaches() { Clear(); }
+
+  // Every cache as at the start of a run: empty, and no sound tried yet.
+  void Clear() {
     for (SoundCache* cache :
          {&SoundVolSnd, &SilenceSnd, &StartSnd, &PanelSnd, &MoveSnd, &FailSnd, &CompleteSnd, &KnockSnd}) {
-      cache->permaSound = nullptr;
+      *cache = SoundCache();
     }
     for (CursorCache* cache : {&ButtonCursor, &PointCursor, &HappyCursor, &SadCursor, &StartCursor}) {
-      cache->_permacursor = nullptr;
+      *cache = CursorCache();
     }
   }
 };
@@ -53,14 +56,7 @@ bool ListPictureCache(std::shared_ptr<Picture>& cache) {
 }
 
 void EmptyCaches() {
-  for (SoundCache* cache : {&caches.SoundVolSnd, &caches.SilenceSnd, &caches.StartSnd, &caches.PanelSnd,
-                            &caches.MoveSnd, &caches.FailSnd, &caches.CompleteSnd, &caches.KnockSnd}) {
-    *cache = SoundCache();
-  }
-  for (CursorCache* cache :
-       {&caches.ButtonCursor, &caches.PointCursor, &caches.HappyCursor, &caches.SadCursor, &caches.StartCursor}) {
-    *cache = CursorCache();
-  }
+  caches.Clear();
   for (std::shared_ptr<Picture>* cache : PictureCaches()) *cache = nullptr;
 }
 

@@ -17,10 +17,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "platform/internal/FileSystemInternal.h"
@@ -175,24 +177,15 @@ std::atomic<bool> audioClosed = false;
 // thread.
 std::vector<Voice>& voices = *new std::vector<Voice>;
 QTimer* reaper = nullptr;
-// When a play was last released, on a steady clock in milliseconds; 0:
-// never.
-std::atomic<qint64> lastReleaseMs = 0;
-
-qint64 SteadyMs() {
-  static QElapsedTimer clock = [] {
-    QElapsedTimer started;
-    started.start();
-    return started;
-  }();
-  return clock.elapsed() + 1;
-}
+// When a play was last released; none yet while it is the clock's epoch.
+using SteadyClock = std::chrono::steady_clock;
+std::atomic<SteadyClock::time_point> lastRelease{};
 
 void Release(Voice& voice) {
   voice.sink->stop();
   delete voice.sink;
   delete voice.samples;
-  lastReleaseMs = SteadyMs();
+  lastRelease = SteadyClock::now();
 }
 
 // Takes the voices out before releasing them, since a release may run
@@ -265,9 +258,8 @@ void EndAudioThread(bool releasePlays) {
       },
       Qt::QueuedConnection);
   audioThread->wait(QDeadlineTimer(kEndWaitMs));
-  if (const qint64 released = lastReleaseMs; releasePlays && released != 0) {
-    const qint64 left = kSettleMs - (SteadyMs() - released);
-    if (left > 0) QThread::msleep(static_cast<unsigned long>(left));
+  if (const auto released = lastRelease.load(); releasePlays && released != SteadyClock::time_point{}) {
+    std::this_thread::sleep_until(released + std::chrono::milliseconds(kSettleMs));
   }
 }
 

@@ -1,9 +1,8 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
 
 #include <QCursor>
 #include <QDropEvent>
@@ -21,8 +20,8 @@
 #include "platform/Window.h"
 #include "platform/internal/WidgetImpl.h"
 #include "tests/platform/LoopSupport.h"
-
-extern char** environ;
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -220,30 +219,15 @@ TEST(Application, DocumentsComeAfterTheOpenEvents) {
 // What the launch_documents helper is handed as documents when started with
 // these arguments; each path as the application received it.
 std::vector<std::string> DocumentsOfCommandLine(const std::vector<std::string>& arguments) {
-  const std::string program = std::string(PIYOPUKU_TEST_HELPERS_DIR) + "/launch_documents";
-  std::vector<char*> argv{const_cast<char*>(program.c_str())};
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) return {"no pipe"};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-  pid_t pid = -1;
-  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(fds[1]);
-  std::string out;
-  char buffer[4096];
-  for (pollfd p{fds[0], POLLIN, 0}; spawned == 0 && poll(&p, 1, 20000) > 0;) {
-    const ssize_t got = read(fds[0], buffer, sizeof buffer);
-    if (got <= 0) break;
-    out.append(buffer, static_cast<size_t>(got));
-  }
-  close(fds[0]);
-  if (spawned != 0) return {"not started"};
-  kill(pid, SIGKILL);  // ended already, unless it hung
-  waitpid(pid, nullptr, 0);
+  TestFolder folder;
+  const std::string output = folder.Path() + "/documents";
+  std::vector<std::string> command{std::string(PIYOPUKU_TEST_HELPERS_DIR) + "/launch_documents"};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  ChildProcess helper(command, {}, output, "/dev/null");
+  if (!helper.Started()) return {"not started"};
+  helper.Wait(std::chrono::milliseconds(20000));
+  std::ifstream in(output, std::ios::binary);
+  const std::string out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::vector<std::string> documents;
   for (size_t start = 0, end; (end = out.find('\0', start)) != std::string::npos; start = end + 1) {
     documents.push_back(out.substr(start, end - start));

@@ -2,11 +2,7 @@
 // test's own with a null sink, whose monitor is recorded and cut into the
 // bursts that were heard.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,9 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TestFolder.h"
-
-extern char** environ;
 
 namespace {
 
@@ -33,92 +28,6 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 constexpr int kRate = 22050;  // the game's sounds' rate, and the recording's
-
-// A child process with the given extra environment, output to a file (or
-// nowhere), stopped and reaped at the latest when the object goes.
-class Child {
- public:
-  Child(const std::vector<std::string>& args, const std::vector<std::string>& env,
-        const std::string& output = "/dev/null", const std::string& errors = "") {
-    std::vector<std::string> environment = env;
-    for (char** e = environ; *e != nullptr; ++e) {
-      const std::string entry = *e;
-      const std::string key = entry.substr(0, entry.find('=') + 1);
-      bool overridden = false;
-      for (const std::string& own : env) overridden = overridden || own.rfind(key, 0) == 0;
-      if (!overridden) environment.push_back(entry);
-    }
-    std::vector<char*> argv, envp;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    for (const std::string& e : environment) envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (errors.empty()) {
-      posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    } else {
-      posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    }
-    // A group of its own, so that what it starts goes with it.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-    if (posix_spawnp(&pid_, argv[0], &actions, &attributes, argv.data(), envp.data()) != 0) pid_ = -1;
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
-  }
-  ~Child() { Stop(); }
-  Child(const Child&) = delete;
-  Child& operator=(const Child&) = delete;
-
-  bool Started() const { return pid_ > 0; }
-  // Not ended yet (an ended child is reaped).
-  bool Running() {
-    int status = 0;
-    if (pid_ > 0 && waitpid(pid_, &status, WNOHANG) == pid_) {
-      pid_ = -1;
-      status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
-    }
-    return pid_ > 0;
-  }
-  // The exit status once it has ended by itself within the limit; -1 if it
-  // had to be killed, 1000 + the signal if it died of one.
-  int Wait(milliseconds limit) {
-    if (pid_ <= 0) return status_;
-    const auto end = Clock::now() + limit;
-    while (Clock::now() < end) {
-      int status = 0;
-      if (waitpid(pid_, &status, WNOHANG) == pid_) {
-        pid_ = -1;
-        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
-        return status_;
-      }
-      std::this_thread::sleep_for(milliseconds(10));
-    }
-    Kill(SIGKILL);
-    return -1;
-  }
-  // Asks it to end, then kills it if it has not within a second.
-  void Stop() {
-    if (pid_ <= 0) return;
-    kill(-pid_, SIGTERM);
-    kill(pid_, SIGTERM);
-    Wait(milliseconds(1000));
-  }
-
- private:
-  void Kill(int signal) {
-    kill(-pid_, signal);
-    kill(pid_, signal);
-    waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
-  pid_t pid_ = -1;
-  int status_ = -1;
-};
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -147,7 +56,7 @@ class PulseServer {
     env_ = {"XDG_RUNTIME_DIR=" + dir_, "HOME=" + dir_, "PULSE_SERVER=unix:" + dir_ + "/native",
             "PULSE_CLIENTCONFIG=/dev/null"};
     // Root is warned about but served; --system would be a different server.
-    server_ = std::make_unique<Child>(
+    server_ = std::make_unique<ChildProcess>(
         std::vector<std::string>{"pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "-n", "--use-pid-file=no",
                                  "--realtime=no", "--high-priority=no", "--disallow-module-loading=no",
                                  "-L", "module-null-sink sink_name=nullsink norewinds=1",
@@ -175,14 +84,14 @@ class PulseServer {
   const std::vector<std::string>& Environment() const { return env_; }
 
   int Run(const std::vector<std::string>& args) {
-    Child child(args, env_);
+    ChildProcess child(args, env_);
     return child.Wait(milliseconds(5000));
   }
 
   // Starts recording the sink's monitor, mono at the sounds' rate; false
   // when parec cannot.
   bool StartRecording() {
-    recorder_ = std::make_unique<Child>(
+    recorder_ = std::make_unique<ChildProcess>(
         std::vector<std::string>{"parec", "-d", "nullsink.monitor", "--raw", "--format=s16le",
                                  "--rate=" + std::to_string(kRate), "--channels=1", "--latency-msec=20"},
         env_, RecordingPath(), dir_ + "/parec.log");
@@ -204,8 +113,8 @@ class PulseServer {
   std::string dir_;
   std::vector<std::string> env_;
   std::string why_;
-  std::unique_ptr<Child> server_;
-  std::unique_ptr<Child> recorder_;
+  std::unique_ptr<ChildProcess> server_;
+  std::unique_ptr<ChildProcess> recorder_;
 };
 
 // A resource sound's samples (the game's are 16-bit mono).
@@ -341,7 +250,7 @@ TEST(SoundOutputPulse, EveryPlayIsHeardWholeAtItsVolume) {
   const std::string output = folder.Path() + "/player.out";
   std::vector<std::string> env = server.Environment();
   env.push_back("QT_QPA_PLATFORM=offscreen");
-  Child player({std::string(PIYOPUKU_TEST_HELPERS_DIR) + "/sound_player", PIYOPUKU_RESOURCES_DIR, planText,
+  ChildProcess player({std::string(PIYOPUKU_TEST_HELPERS_DIR) + "/sound_player", PIYOPUKU_RESOURCES_DIR, planText,
                 std::to_string(quitMs)},
                env, output);
   ASSERT_TRUE(player.Started());
